@@ -143,9 +143,11 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // "%G" of digits * 10^(exponent - 5): the style of %f when the exponent is
-// from -4 to 5, else of %E, without trailing zeros.
+// from -4 to 5, else of %E, without trailing zeros. The digits are copied
+// eight at a time instead of one by one; what that copies beyond the end of
+// the text lands in the room that buf has after it.
 char* write_digits(char* p, std::uint32_t digits, int exponent) {
-  char d[6];
+  char d[16] = {};
   std::memcpy(d, kDigitPairs + 2 * (digits / 10000), 2);
   std::memcpy(d + 2, kDigitPairs + 2 * (digits / 100 % 100), 2);
   std::memcpy(d + 4, kDigitPairs + 2 * (digits % 100), 2);
@@ -153,23 +155,24 @@ char* write_digits(char* p, std::uint32_t digits, int exponent) {
   while (last > 0 && d[last] == '0') --last;
   if (exponent >= -4 && exponent <= 5) {
     if (exponent < 0) {
-      *p++ = '0';
-      *p++ = '.';
-      for (int i = -1; i > exponent; --i) *p++ = '0';
-      for (int i = 0; i <= last; ++i) *p++ = d[i];
-      return p;
+      // "0." and one zero fewer than the exponent's magnitude.
+      std::memcpy(p, "0.000", 5);
+      p += 1 - exponent;
+      std::memcpy(p, d, 8);
+      return p + last + 1;
     }
-    for (int i = 0; i <= exponent; ++i) *p++ = d[i];
-    if (last > exponent) {
-      *p++ = '.';
-      for (int i = exponent + 1; i <= last; ++i) *p++ = d[i];
-    }
-    return p;
+    std::memcpy(p, d, 8);
+    p += exponent + 1;
+    if (last <= exponent) return p;
+    *p = '.';
+    std::memcpy(p + 1, d + exponent + 1, 8);
+    return p + 1 + (last - exponent);
   }
   *p++ = d[0];
   if (last > 0) {
-    *p++ = '.';
-    for (int i = 1; i <= last; ++i) *p++ = d[i];
+    *p = '.';
+    std::memcpy(p + 1, d + 1, 8);
+    p += 1 + last;
   }
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';

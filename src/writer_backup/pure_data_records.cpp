@@ -40,6 +40,11 @@ struct PureRecord {
   std::string state;
   PureColumn property;  // not set: an equilibrium record of T and P alone
   const char* propertyName = nullptr;
+  // The columns of a value line, set once the state is final: T, then P
+  // when the state is TP, then the property. A state column the table lacks
+  // is null and written as a star.
+  const PureColumn* slots[3] = {};
+  int slotCount = 0;
 };
 
 // ----- the entry writer -----
@@ -141,25 +146,27 @@ struct EntryLabels {
   std::string property;
 };
 
-void append_entry(std::string& out, int number, const std::string& label, std::string_view value, bool percent) {
-  char digits[16];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-  out += label;
+void write_entry(Output& out, std::string_view number, const std::string& label, std::string_view value,
+                 bool percent) {
+  out.put(number);
+  out.put(label);
   if (percent) {
-    out += '"';
-    out += value;
-    out += "%\" <0> <0> / \n";
+    out.put("\"");
+    out.put(value);
+    out.put("%\" <0> <0> / \n");
   } else {
-    out += value;
-    out += " <0> <0> / \n";
+    out.put(value);
+    out.put(" <0> <0> / \n");
   }
 }
 
 // The entries of one value line, given by the texts of its values in order.
 void write_entries(const EntryLabels& labels, const Fields& values, EntryCall call, int& recordCounter,
-                   std::string& out) {
+                   Output& out) {
   const GroupHeader& header = labels.header;
-  int number = ++recordCounter;
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, ++recordCounter).ptr;
+  std::string_view number(digits, static_cast<size_t>(end - digits));
   for (size_t k = 0; k < values.size(); ++k) {
     std::string_view value = values[k];
     if (value == "*") continue;
@@ -168,11 +175,11 @@ void write_entries(const EntryLabels& labels, const Fields& values, EntryCall ca
     if (percent) value.remove_prefix(1);
     char letter = k < header.state.size() ? header.state[k] : 0;
     if (letter == 'T' && header.hasTemperature) {
-      append_entry(out, number, labels.temperature, value, percent);
+      write_entry(out, number, labels.temperature, value, percent);
     } else if (letter == 'P' && header.hasPressure) {
-      append_entry(out, number, labels.pressure, value, percent);
+      write_entry(out, number, labels.pressure, value, percent);
     } else if (letter == 0 && header.hasProperty) {
-      append_entry(out, number, labels.property, value, percent);
+      write_entry(out, number, labels.property, value, percent);
     }
   }
 }
@@ -235,14 +242,17 @@ std::string group_header(const PureRecord& record) {
   return text;
 }
 
-// The columns of a value line: T, then P when the state is TP, then the
-// property. A state column the table lacks is null and written as a star.
+void set_slots(PureRecord& record) {
+  const StateScan& scan = record.scan;
+  record.slotCount = 0;
+  record.slots[record.slotCount++] = scan.t.is_set() ? &scan.t : nullptr;
+  if (record.state == "TP") record.slots[record.slotCount++] = scan.p.is_set() ? &scan.p : nullptr;
+  if (record.property.is_set()) record.slots[record.slotCount++] = &record.property;
+}
+
 template <class AppendField>
 void for_each_slot(const PureRecord& record, AppendField append) {
-  const StateScan& scan = record.scan;
-  append(scan.t.is_set() ? &scan.t : nullptr);
-  if (record.state == "TP") append(scan.p.is_set() ? &scan.p : nullptr);
-  if (record.property.is_set()) append(&record.property);
+  for (int i = 0; i < record.slotCount; ++i) append(record.slots[i]);
 }
 
 std::string deviation_text(const PureRecord& record, int row) {
@@ -337,17 +347,14 @@ void write_record(Store& store, Output& out, int& section, const PureRecord& rec
   GroupHeader header = read_group_header(group_header(record));
   EntryLabels labels(header);
   RowTexts texts;
-  std::string entries;
   int counter = 0;
   for (int row = 0; row < record.table.rowCount; ++row) {
-    entries.clear();
     if (deviationRows[static_cast<size_t>(row)]) {
       deviation_values(record, row, texts);
-      write_entries(labels, texts.values, EntryCall::Deviation, counter, entries);
+      write_entries(labels, texts.values, EntryCall::Deviation, counter, out);
     }
     data_values(record, row, texts);
-    write_entries(labels, texts.values, EntryCall::Data, counter, entries);
-    out.put(entries);
+    write_entries(labels, texts.values, EntryCall::Data, counter, out);
   }
   out.put(" \\ \n");
 }
@@ -369,6 +376,7 @@ void write_table_record(Library& lib, Output& out, int& section, const Vocabular
     return;
   }
   restate_for_property(record);
+  set_slots(record);
   write_record(lib.store, out, section, record);
 }
 
@@ -377,9 +385,7 @@ void write_table_record(Library& lib, Output& out, int& section, const Vocabular
 void write_pure_proplist_entries(std::string_view valueLine, std::string_view groupHeader, EntryCall call,
                                  int& recordCounter, Output& out) {
   GroupHeader header = read_group_header(groupHeader);
-  std::string entries;
-  write_entries(EntryLabels(header), line_values(valueLine), call, recordCounter, entries);
-  out.put(entries);
+  write_entries(EntryLabels(header), line_values(valueLine), call, recordCounter, out);
 }
 
 void write_pure_data_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {

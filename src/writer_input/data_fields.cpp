@@ -1,6 +1,8 @@
 #include "writer_input/data_fields.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "store/records.h"
 
@@ -28,26 +30,47 @@ std::string_view value_text(char* buf, double value, double factor) {
 }
 
 void append_error_field(std::string& out, DeviationMode mode, double error) {
-  char buf[kFieldTextSize];
-  append_text_field(out, error_text(buf, mode, error));
+  char buf[kFieldSize];
+  out.append(buf, write_error_field(buf, mode, error));
 }
 
 void append_value_field(std::string& out, double value, double factor) {
-  char buf[kFieldTextSize];
-  append_text_field(out, value_text(buf, value, factor));
+  char buf[kFieldSize];
+  out.append(buf, write_value_field(buf, value, factor));
 }
 
 void append_row_number(std::string& out, int number) {
-  char digits[16];
-  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  if (end - digits < 2) out.push_back(' ');
-  out.append(digits, end);
+  char buf[kRowNumberSize];
+  out.append(buf, write_row_number(buf, number));
 }
 
 void append_text_field(std::string& out, std::string_view text) {
   out.push_back(' ');
   out.append(text);
   if (text.size() < kFieldWidth) out.append(kFieldWidth - text.size(), ' ');
+}
+
+char* write_error_field(char* p, DeviationMode mode, double error) {
+  return write_text_field(p, error_text(p + 1, mode, error));
+}
+
+char* write_value_field(char* p, double value, double factor) {
+  return write_text_field(p, value_text(p + 1, value, factor));
+}
+
+char* write_row_number(char* p, int number) {
+  char* end = std::to_chars(p + 1, p + kRowNumberSize, number).ptr;
+  if (end - p > 2) return std::copy(p + 1, end, p);
+  *p = ' ';
+  return end;
+}
+
+char* write_text_field(char* p, std::string_view text) {
+  *p++ = ' ';
+  char* end = text.data() == p ? p + text.size() : std::copy(text.begin(), text.end(), p);
+  if (text.size() >= kFieldWidth) return end;
+  std::memset(end, ' ', kFieldWidth - text.size());
+  return p + kFieldWidth;
 }
 
 }  // namespace velgrin

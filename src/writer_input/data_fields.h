@@ -43,4 +43,15 @@ constexpr size_t kFieldTextSize = kGBufferSize + 1;
 std::string_view error_text(char* buf, DeviationMode mode, double error);
 std::string_view value_text(char* buf, double value, double factor);
 
+// The same fields written at p, for the lines of long tables: each gives
+// the end of what it wrote, at most kFieldSize characters (a row number at
+// most kRowNumberSize).
+char* write_error_field(char* p, DeviationMode mode, double error);
+char* write_value_field(char* p, double value, double factor);
+// text of at most kFieldSize - 1 characters, which may stand at p + 1.
+char* write_text_field(char* p, std::string_view text);
+char* write_row_number(char* p, int number);
+constexpr size_t kFieldSize = 1 + kFieldTextSize;
+constexpr size_t kRowNumberSize = 12;
+
 }  // namespace velgrin

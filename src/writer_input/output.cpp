@@ -1,6 +1,13 @@
 #include "writer_input/output.h"
 
 namespace velgrin {
+namespace {
+
+constexpr size_t kBufferSize = 1 << 16;
+
+}  // namespace
+
+Output::Output() : buffer_(kBufferSize), next_(buffer_.data()), end_(buffer_.data() + buffer_.size()) {}
 
 Output::~Output() {
   if (!file_) return;
@@ -9,13 +16,9 @@ Output::~Output() {
 }
 
 bool Output::open(const char* path) {
+  flush();
   file_ = path ? std::fopen(path, "w") : nullptr;
   failed_ = false;
-  pending_.clear();
-  if (file_) {
-    pending_.reserve(kFlushSize + kFlushSize / 2);
-    sink_ = &pending_;
-  }
   return file_ != nullptr;
 }
 
@@ -24,13 +27,35 @@ bool Output::close() {
   flush();
   if (std::fclose(file_) != 0) failed_ = true;
   file_ = nullptr;
-  sink_ = &text_;
   return !failed_;
 }
 
+const std::string& Output::text() {
+  if (!file_) flush();
+  return text_;
+}
+
+void Output::put_long(std::string_view text) {
+  flush();
+  if (text.size() >= buffer_.size()) {
+    write_out(text);
+    return;
+  }
+  next_ = std::copy(text.begin(), text.end(), next_);
+}
+
 void Output::flush() {
-  if (!failed_ && std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) failed_ = true;
-  pending_.clear();
+  write_out(std::string_view(buffer_.data(), static_cast<size_t>(next_ - buffer_.data())));
+  next_ = buffer_.data();
+}
+
+void Output::write_out(std::string_view text) {
+  if (text.empty()) return;
+  if (!file_) {
+    text_.append(text);
+    return;
+  }
+  if (!failed_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
 }
 
 }  // namespace velgrin

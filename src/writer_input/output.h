@@ -4,9 +4,11 @@
 // as success.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "log/format.h"
 
@@ -14,7 +16,7 @@ namespace velgrin {
 
 class Output {
  public:
-  Output() = default;  // writes into text()
+  Output();  // writes into text()
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   ~Output();
@@ -24,29 +26,35 @@ class Output {
   // true when every write and the close itself succeeded.
   bool close();
 
+  // The writers hand over their text in many small pieces: a piece goes
+  // into the buffer without a call, and the buffer out in large ones.
   void put(std::string_view text) {
-    sink_->append(text);
-    if (file_ && pending_.size() >= kFlushSize) flush();
+    if (text.size() > static_cast<size_t>(end_ - next_)) return put_long(text);
+    next_ = std::copy(text.begin(), text.end(), next_);
   }
   template <class... Args>
   void print(const char* fmt, const Args&... args) {
-    format_append(*sink_, fmt, {FormatArg(args)...});
-    if (file_ && pending_.size() >= kFlushSize) flush();
+    formatted_.clear();
+    format_append(formatted_, fmt, {FormatArg(args)...});
+    put(formatted_);
   }
 
   // What was written when no file is open.
-  const std::string& text() const { return text_; }
+  const std::string& text();
 
  private:
-  // Text for the file is collected and written in large pieces.
-  static constexpr size_t kFlushSize = 1 << 16;
+  // Writes what the buffer holds, then the piece that did not fit.
+  void put_long(std::string_view text);
   void flush();
+  void write_out(std::string_view text);
 
   std::FILE* file_ = nullptr;
   bool failed_ = false;
   std::string text_;
-  std::string pending_;
-  std::string* sink_ = &text_;
+  std::vector<char> buffer_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  std::string formatted_;  // the text of the latest print
 };
 
 }  // namespace velgrin

@@ -1,5 +1,8 @@
 // The DATA-GROUP sections of the pure-component tables: one per usable
 // property column, each with the table's T and P columns and all its rows.
+#include <algorithm>
+#include <string_view>
+
 #include "entry/library.h"
 #include "store/text.h"
 #include "writer_input/output.h"
@@ -68,11 +71,24 @@ bool same_errors(const DataGroup& group, int a, int b) {
   return same;
 }
 
+// "  DATA    %2i" and the fields, without reading a format for every row;
+// the line is put together where it is written.
+void write_data_line(Output& out, const DataGroup& group, int row) {
+  constexpr std::string_view kKeyword = "  DATA    ";
+  char line[kKeyword.size() + kRowNumberSize + 3 * kFieldSize + 1];
+  char* p = std::copy(kKeyword.begin(), kKeyword.end(), line);
+  p = write_row_number(p, row + 1);
+  for_each_set_column(group, [&](const PureColumn& column) {
+    p = write_value_field(p, group.table.cell(row, column.index).value, column.factor);
+  });
+  *p++ = '\n';
+  out.put(std::string_view(line, static_cast<size_t>(p - line)));
+}
+
 void write_group_rows(Output& out, const DataGroup& group) {
   const PureTableRecord& table = group.table;
   std::string lastDeviation;
   int lastDeviationRow = 0;
-  std::string line;
   for (int row = 0; row < table.rowCount; ++row) {
     if (table.errorUnits && (row == 0 || !same_errors(group, row, lastDeviationRow))) {
       std::string text = deviation_text(group, row);
@@ -82,14 +98,7 @@ void write_group_rows(Output& out, const DataGroup& group) {
         lastDeviationRow = row;
       }
     }
-    // "  DATA    %2i", without reading the format for every row.
-    line.assign("  DATA    ");
-    append_row_number(line, row + 1);
-    for_each_set_column(group, [&](const PureColumn& column) {
-      append_value_field(line, table.cell(row, column.index).value, column.factor);
-    });
-    line += "\n";
-    out.put(line);
+    write_data_line(out, group, row);
   }
   out.put("\n");
 }
