@@ -21,40 +21,47 @@ class RecordListBase {
   virtual std::size_t count() const = 0;
 };
 
+// Records are held in blocks of a fixed size, so that appending one mostly
+// allocates nothing and no record ever moves.
 template <class Record>
 class RecordList : public RecordListBase {
  public:
   class iterator {
    public:
-    using Inner = typename std::vector<std::unique_ptr<Record>>::const_iterator;
-    explicit iterator(Inner it) : it_(it) {}
-    Record& operator*() const { return **it_; }
-    Record* operator->() const { return it_->get(); }
+    iterator(const RecordList* list, std::size_t index) : list_(list), index_(index) {}
+    Record& operator*() const { return (*list_)[index_]; }
+    Record* operator->() const { return &(*list_)[index_]; }
     iterator& operator++() {
-      ++it_;
+      ++index_;
       return *this;
     }
-    bool operator!=(const iterator& other) const { return it_ != other.it_; }
-    bool operator==(const iterator& other) const { return it_ == other.it_; }
+    bool operator!=(const iterator& other) const { return index_ != other.index_; }
+    bool operator==(const iterator& other) const { return index_ == other.index_; }
 
    private:
-    Inner it_;
+    const RecordList* list_;
+    std::size_t index_;
   };
 
   Record& append() {
-    records_.push_back(std::make_unique<Record>());
-    return *records_.back();
+    if (count_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Record[]>(kBlock));
+    return (*this)[count_++];
   }
-  std::size_t count() const override { return records_.size(); }
-  bool empty() const { return records_.empty(); }
-  Record& operator[](std::size_t i) const { return *records_[i]; }
-  Record& last() const { return *records_.back(); }
-  iterator begin() const { return iterator(records_.begin()); }
-  iterator end() const { return iterator(records_.end()); }
-  void clear() { records_.clear(); }
+  std::size_t count() const override { return count_; }
+  bool empty() const { return count_ == 0; }
+  Record& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  Record& last() const { return (*this)[count_ - 1]; }
+  iterator begin() const { return iterator(this, 0); }
+  iterator end() const { return iterator(this, count_); }
+  void clear() {
+    blocks_.clear();
+    count_ = 0;
+  }
 
  private:
-  std::vector<std::unique_ptr<Record>> records_;
+  static constexpr std::size_t kBlock = 64;
+  std::vector<std::unique_ptr<Record[]>> blocks_;
+  std::size_t count_ = 0;
 };
 
 class Store {

@@ -253,12 +253,20 @@ void write_equilibrium_record(Output& out, int& section, const MixtureTableRecor
 // every row whose deviations differ from the last ones handed on.
 std::vector<char> deviation_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots) {
   std::vector<char> handed(static_cast<size_t>(std::max(table.rowCount, 0)), 0);
+  if (handed.empty()) return handed;
+  handed[0] = 1;
+  if (!table.errorUnits) return handed;
+  std::string text;
   std::string last;
-  for (int r = 0; r < table.rowCount; ++r) {
-    std::string text = table.errorUnits ? mixture_deviation_text(table, r, slots) : std::string();
-    if (r == 0 || (table.errorUnits && text != last)) {
+  mixture_deviation_text(table, 0, slots, last);
+  int lastRow = 0;
+  for (int r = 1; r < table.rowCount; ++r) {
+    if (same_deviations(table, r, lastRow, slots)) continue;
+    mixture_deviation_text(table, r, slots, text);
+    if (text != last) {
       handed[static_cast<size_t>(r)] = 1;
-      last = std::move(text);
+      last.swap(text);
+      lastRow = r;
     }
   }
   return handed;
@@ -305,14 +313,18 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
   out.put("\\ DATA \n");
   GroupHeader header = parse_group_header(headerText);
   EntryCounter counter;
+  std::string text;
+  std::string line;
   for (int r = 0; r < table.rowCount; ++r) {
     if (handed[static_cast<size_t>(r)]) {
-      std::string text = table.errorUnits ? mixture_deviation_text(table, r, layout.deviation) : std::string();
-      write_proplist_entries(format("  STD-DEV %2i%s\n", r + 1, text), header, EntryKind::Deviation, counter, out,
-                             false);
+      text.clear();
+      if (table.errorUnits) mixture_deviation_text(table, r, layout.deviation, text);
+      line.clear();
+      format_append(line, "  STD-DEV %2i%s\n", {r + 1, text});
+      write_proplist_entries(line, header, EntryKind::Deviation, counter, out, false);
     }
-    write_proplist_entries(mixture_data_line(table, r, layout.data), header, EntryKind::Data, counter, out,
-                           closeLastRow && r + 1 == table.rowCount);
+    mixture_data_line(table, r, layout.data, line);
+    write_proplist_entries(line, header, EntryKind::Data, counter, out, closeLastRow && r + 1 == table.rowCount);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "reader/fields.h"
 #include "writer_input/output.h"
 
 namespace velgrin {
@@ -10,24 +11,25 @@ namespace {
 
 bool is_word_break(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::vector<std::string_view> split_words(std::string_view text, bool (*is_break)(char)) {
-  std::vector<std::string_view> words;
+// Each word from the first'th on, into words.
+void split_words(std::string_view text, bool (*is_break)(char), size_t first, Fields& words) {
   size_t i = 0;
+  size_t found = 0;
   while (i < text.size()) {
     while (i < text.size() && is_break(text[i])) ++i;
     size_t start = i;
     while (i < text.size() && !is_break(text[i])) ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
+    if (i > start && found++ >= first) words.push_back(text.substr(start, i - start));
   }
-  return words;
 }
 
 // The words after the keyword and the row number. A line end never belongs
-// to a value, also when the value fills its whole field.
-std::vector<std::string_view> line_values(std::string_view line) {
-  std::vector<std::string_view> words = split_words(line, is_word_break);
-  words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(2, words.size())));
-  return words;
+// to a value, also when the value fills its whole field. Held in place, as
+// every row of a table has a line.
+Fields line_values(std::string_view line) {
+  Fields values;
+  split_words(line, is_word_break, 2, values);
+  return values;
 }
 
 std::string without_single_quotes(std::string_view text) {
@@ -191,7 +193,7 @@ class EntryWalk {
     return {position + 1, false};
   }
 
-  std::vector<std::string_view> values_;
+  Fields values_;
   const GroupHeader& header_;
   EntryKind kind_;
   EntryCounter& counter_;
@@ -206,7 +208,9 @@ bool is_blank_char(char c) { return c == ' '; }
 
 GroupHeader parse_group_header(std::string_view text) {
   GroupHeader header;
-  for (std::string_view token : split_words(text, is_blank_char)) {
+  Fields tokens;
+  split_words(text, is_blank_char, 0, tokens);
+  for (std::string_view token : tokens) {
     size_t eq = token.find('=');
     std::string_view key = token.substr(0, eq);
     std::string_view value = eq == std::string_view::npos ? std::string_view() : token.substr(eq + 1);

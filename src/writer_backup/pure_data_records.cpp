@@ -203,7 +203,7 @@ const VocabularyRow* find_property_row(const VocabularyTable& pureDataTable, con
 
 // The first property column whose unit the simulator knows; an unknown
 // property ends the search.
-bool find_property(Log& log, const VocabularyTable& pureDataTable, PureRecord& record) {
+bool find_property(Log& log, UnitCache& units, const VocabularyTable& pureDataTable, PureRecord& record) {
   const PureTableRecord& table = record.table;
   for (int i = 0; i < table.propertyCount; ++i) {
     std::string_view name = column_text(table.properties, i);
@@ -213,7 +213,7 @@ bool find_property(Log& log, const VocabularyTable& pureDataTable, PureRecord& r
       log.warning("Property <%s> not supported by Corvane - no DATA GROUP written.", name);
       break;
     }
-    if (!take_property_column(log, table, i, row->number, record.property)) continue;
+    if (!take_property_column(log, units, table, i, row->number, record.property)) continue;
     record.propertyName = row->simulatorName;
     return true;
   }
@@ -363,7 +363,7 @@ void write_table_record(Library& lib, Output& out, int& section, const Vocabular
                         PureTableRecord& table) {
   Log& log = lib.log;
   if (!is_pure_table(table) || !has_component(log, table)) return;
-  StateScan scan = scan_state_columns(log, table, UnusableStateColumn::KeepsEarlier);
+  StateScan scan = scan_state_columns(log, lib.unitCache, table, UnusableStateColumn::KeepsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;
   PureRecord record{table, scan, state, {}};
@@ -372,7 +372,7 @@ void write_table_record(Library& lib, Output& out, int& section, const Vocabular
       log.error("No property given in TABLE - no DATA GROUP written");
       return;
     }
-  } else if (!find_property(log, pureDataTable, record)) {
+  } else if (!find_property(log, lib.unitCache, pureDataTable, record)) {
     return;
   }
   restate_for_property(record);

@@ -211,17 +211,27 @@ void append_deviation_slots(std::string& line, const MixtureTableRecord& table, 
   }
 }
 
-std::string mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots) {
-  std::string line = format("  DATA    %2i", row + 1);
+void mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                       std::string& line) {
+  line.assign("  DATA    ");
+  append_row_number(line, row + 1);
   append_data_slots(line, table, row, slots);
   line += '\n';
-  return line;
 }
 
-std::string mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots) {
-  std::string text;
+void mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                            std::string& text) {
+  text.clear();
   append_deviation_slots(text, table, row, slots);
-  return text;
+}
+
+bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots) {
+  for (const RowSlot& slot : slots) {
+    if (slot.column >= 0 && !same_number(table.cell(a, slot.column).error, table.cell(b, slot.column).error)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool check_components(Log& log, const MixtureTableRecord& table) {

@@ -121,10 +121,16 @@ struct RowLayout {
   std::vector<RowSlot> deviation;
 };
 
-// "  DATA    %2i" and the values of row r (from 0), ended by a line end.
-std::string mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots);
-// The deviations of row r, each after a blank.
-std::string mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots);
+// Into line: "  DATA    %2i" and the values of row r (from 0), ended by a
+// line end.
+void mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                       std::string& line);
+// Into text: the deviations of row r, each after a blank.
+void mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                            std::string& text);
+// Rows a and b have the same deviation text, as their errors are the same:
+// such a row need not be written out to be compared.
+bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots);
 
 // A table without components cannot be written; false, with the error.
 bool check_components(Log& log, const MixtureTableRecord& table);

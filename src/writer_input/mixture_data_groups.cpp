@@ -107,16 +107,21 @@ void write_system_def(Output& out, const MixtureTableRecord& table, const Mixtur
 }
 
 void write_rows(Output& out, const MixtureTableRecord& table, const RowLayout& layout) {
+  std::string deviation;
   std::string lastDeviation;
+  int lastDeviationRow = 0;
+  std::string line;
   for (int r = 0; r < table.rowCount; ++r) {
-    if (table.errorUnits) {
-      std::string deviation = mixture_deviation_text(table, r, layout.deviation);
+    if (table.errorUnits && (r == 0 || !same_deviations(table, r, lastDeviationRow, layout.deviation))) {
+      mixture_deviation_text(table, r, layout.deviation, deviation);
       if (r == 0 || deviation != lastDeviation) {
         out.print("  STD-DEV %2i%s\n", r + 1, deviation);
-        lastDeviation = deviation;
+        lastDeviation.swap(deviation);
+        lastDeviationRow = r;
       }
     }
-    out.put(mixture_data_line(table, r, layout.data));
+    mixture_data_line(table, r, layout.data, line);
+    out.put(line);
   }
 }
 

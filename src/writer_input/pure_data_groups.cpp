@@ -108,8 +108,9 @@ void write_data_group(Output& out, int& section, const DataGroup& group) {
   write_group_rows(out, group);
 }
 
-void write_property_groups(Log& log, Output& out, int& section, const VocabularyTable& pureDataTable,
+void write_property_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
                            DataGroup& group) {
+  Log& log = lib.log;
   const PureTableRecord& table = group.table;
   for (int i = 0; i < table.propertyCount; ++i) {
     if (i == group.scan.t.index || i == group.scan.p.index) continue;
@@ -119,16 +120,17 @@ void write_property_groups(Log& log, Output& out, int& section, const Vocabulary
       log.warning("Property <%s> not supported by Corvane", name);
       continue;
     }
-    if (!take_property_column(log, table, i, row->number, group.property)) continue;
+    if (!take_property_column(log, lib.unitCache, table, i, row->number, group.property)) continue;
     group.propertyName = row->simulatorName;
     write_data_group(out, section, group);
   }
 }
 
-void write_table_groups(Log& log, Output& out, int& section, const VocabularyTable& pureDataTable,
+void write_table_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
                         const PureTableRecord& table) {
+  Log& log = lib.log;
   if (!is_pure_table(table) || !has_component(log, table)) return;
-  StateScan scan = scan_state_columns(log, table, UnusableStateColumn::ClearsEarlier);
+  StateScan scan = scan_state_columns(log, lib.unitCache, table, UnusableStateColumn::ClearsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;
   DataGroup group{table, scan, state, {}};
@@ -136,14 +138,14 @@ void write_table_groups(Log& log, Output& out, int& section, const VocabularyTab
     write_data_group(out, section, group);
     return;
   }
-  write_property_groups(log, out, section, pureDataTable, group);
+  write_property_groups(lib, out, section, pureDataTable, group);
 }
 
 }  // namespace
 
 void write_pure_data_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
   for (const PureTableRecord& table : lib.store.pureTables) {
-    write_table_groups(lib.log, out, section, pureDataTable, table);
+    write_table_groups(lib, out, section, pureDataTable, table);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "log/log.h"
 #include "store/text.h"
+#include "units/unit_cache.h"
 #include "units/unit_categories.h"
 #include "units/vocabulary.h"
 
@@ -17,12 +18,12 @@ char variable_letter(std::string_view name) {
   return 0;
 }
 
-void scan_column(Log& log, const PureTableRecord& table, int index, int category,
+void scan_column(Log& log, UnitCache& units, const PureTableRecord& table, int index, int category,
                  UnusableStateColumn rule, PureColumn& chosen, StateScan& scan) {
   ++scan.stateColumns;
   PureColumn column;
   column.index = index;
-  bool usable = find_column_setting(log, table, index, category, column);
+  bool usable = find_column_setting(log, units, table, index, category, column);
   column.deviation = column_deviation(log, table, index);
   if (usable) {
     ++scan.usableStateColumns;
@@ -46,16 +47,16 @@ std::string_view column_text(const TextList& list, int column) {
 bool is_temperature_column(std::string_view name) { return variable_letter(name) == 'T'; }
 bool is_pressure_column(std::string_view name) { return variable_letter(name) == 'P'; }
 
-bool find_column_setting(Log& log, const PureTableRecord& table, int index, int category,
+bool find_column_setting(Log& log, UnitCache& units, const PureTableRecord& table, int index, int category,
                          PureColumn& column) {
   std::string_view unit = column_text(table.units, index);
-  std::optional<std::string> setting = find_unit_setting(unit, category, column.factor);
+  const std::optional<std::string>& setting = units.find_unit_setting(unit, category, column.factor);
   if (!setting) {
     log.warning("Unit <%s> for property <%s> not supported by Corvane", unit,
                 column_text(table.properties, index));
     return false;
   }
-  column.setting = std::move(*setting);
+  column.setting = *setting;
   return true;
 }
 
@@ -64,22 +65,22 @@ DeviationMode column_deviation(Log& log, const PureTableRecord& table, int index
                                          column_text(table.units, index), index + 1));
 }
 
-bool take_property_column(Log& log, const PureTableRecord& table, int index, int category,
+bool take_property_column(Log& log, UnitCache& units, const PureTableRecord& table, int index, int category,
                           PureColumn& property) {
   PureColumn column;
   column.index = index;
-  if (!find_column_setting(log, table, index, category, column)) return false;
+  if (!find_column_setting(log, units, table, index, category, column)) return false;
   column.deviation = column_deviation(log, table, index);
   property = std::move(column);
   return true;
 }
 
-StateScan scan_state_columns(Log& log, const PureTableRecord& table, UnusableStateColumn rule) {
+StateScan scan_state_columns(Log& log, UnitCache& units, const PureTableRecord& table, UnusableStateColumn rule) {
   StateScan scan;
   for (int i = 0; i < table.propertyCount; ++i) {
     std::string_view name = column_text(table.properties, i);
-    if (is_temperature_column(name)) scan_column(log, table, i, kTemperature, rule, scan.t, scan);
-    else if (is_pressure_column(name)) scan_column(log, table, i, kPressure, rule, scan.p, scan);
+    if (is_temperature_column(name)) scan_column(log, units, table, i, kTemperature, rule, scan.t, scan);
+    else if (is_pressure_column(name)) scan_column(log, units, table, i, kPressure, rule, scan.p, scan);
   }
   return scan;
 }

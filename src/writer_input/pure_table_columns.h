@@ -12,6 +12,7 @@
 namespace velgrin {
 
 class Log;
+class UnitCache;
 
 // A column chosen for writing, with what its fields need.
 struct PureColumn {
@@ -45,8 +46,9 @@ bool is_temperature_column(std::string_view name);
 bool is_pressure_column(std::string_view name);
 
 // The column's unit setting in the category into column; a unit the category
-// does not list is reported and gives false.
-bool find_column_setting(Log& log, const PureTableRecord& table, int index, int category,
+// does not list is reported and gives false. The settings come from units,
+// as the tables of a file mostly share a few units.
+bool find_column_setting(Log& log, UnitCache& units, const PureTableRecord& table, int index, int category,
                          PureColumn& column);
 
 // The deviation mode of a column; none when the table has no error units.
@@ -55,12 +57,12 @@ DeviationMode column_deviation(Log& log, const PureTableRecord& table, int index
 // The column as the property of a group or record: its setting in the
 // property's category and its deviation mode. A unit the category does not
 // list is reported and gives false.
-bool take_property_column(Log& log, const PureTableRecord& table, int index, int category,
+bool take_property_column(Log& log, UnitCache& units, const PureTableRecord& table, int index, int category,
                           PureColumn& property);
 
 // Every temperature and pressure column in order; the last usable one of a
 // kind counts, unless a later one of unknown unit clears it.
-StateScan scan_state_columns(Log& log, const PureTableRecord& table, UnusableStateColumn rule);
+StateScan scan_state_columns(Log& log, UnitCache& units, const PureTableRecord& table, UnusableStateColumn rule);
 
 // TP, T or P from the usable state columns, or null after reporting that
 // there is neither.
