@@ -29,9 +29,9 @@ const char* const kCleanInput =
     "UNIT K kPa mol/mol mol/mol\nDATA 350 100 0.5 0.6\nEND\n"
     "BINARY-PARAMETER\nNRTL X 1\nA water ethanol 1.5 2.5\nEND\nEND\nEND\n";
 
-// A file that stops inside a TABLE block after its tenth line.
+// A PPDX 1.6 file that stops inside a TABLE block after its eleventh line.
 const char* const kInsideBlock =
-    "COMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nTABLE\nCOMPONENT water\nPROPERTY T PVL\n"
+    "VERSION PPDX 1.6\nCOMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nTABLE\nCOMPONENT water\nPROPERTY T PVL\n"
     "UNIT K kPa\nDATA 300 3.5\n";
 
 std::string log_text() { return test::file_exists("IKERROR.LOG") ? test::read_file("IKERROR.LOG") : ""; }
@@ -99,7 +99,7 @@ const FailedRun kFailedRuns[] = {
        test::write_file("in.ppdx", kInsideBlock + std::string(81, 'x') + "\nEND\nEND\n");
        return "";
      },
-     "ERROR  : ABORT in Line 11 - to long line\n--->UNIT K kPa\n\n"},
+     "ERROR  : ABORT in Line 12 - to long line\n--->UNIT K kPa\n\n"},
     {"continuation too long inside a block",
      [](std::string&, std::string&) {
        std::string text = std::string(kInsideBlock) + "DATA 300\n";
@@ -107,7 +107,7 @@ const FailedRun kFailedRuns[] = {
        test::write_file("in.ppdx", text + "END\nEND\n");
        return "";
      },
-     "ERROR  : ABORT in Line 17 - Continuation exceeds max length\n--->DATA 300 3.5\n\n"},
+     "ERROR  : ABORT in Line 18 - Continuation exceeds max length\n--->DATA 300 3.5\n\n"},
     {"output is a directory",
      [](std::string&, std::string& output) {
        fs::create_directory("out");
@@ -173,7 +173,7 @@ TEST(Faults, FileCutOffAnywhere) {
   const CutOff cases[] = {
       {"after a whole line", block + "DATA 310 6.2", ""},
       {"in the middle of a line", block + "DATA 31",
-       "ERROR  : LINE 11 - no. of DATA is not equal to no. of PROPERTIES\n--->DATA 31\n\n"},
+       "ERROR  : LINE 12 - no. of DATA is not equal to no. of PROPERTIES\n--->DATA 31\n\n"},
       {"in a continuation line", block + "DATA 310\n& 6.", ""},
       {"after the ampersand", block + "DATA 310 6.2\n&", ""},
       {"in a quoted text", "COMP-DEF\nCID water\nNAME \"Wat", ""},
@@ -202,15 +202,19 @@ TEST(Faults, FileCutOffAnywhere) {
   }
 }
 
-TEST(Faults, CutOffFileKeepsItsLastRow) {
-  std::string text = std::string(kInsideBlock) + "DATA 310\n& 6.";
+TEST(Faults, CutOffFileKeepsItsLastLine) {
+  test::ScratchDir dir;
   Library lib;
-  ASSERT_EQ(test::read_text(lib, text), 0);
+  ASSERT_EQ(test::read_text(lib, std::string(kInsideBlock) + "DATA 310\n& 6."), 0);
   ASSERT_EQ(lib.store.pureTables.count(), 1u);
   const PureTableRecord& table = lib.store.pureTables[0];
   ASSERT_EQ(table.rowCount, 2);
   EXPECT_EQ(table.cell(1, 0).value, 310);
   EXPECT_EQ(table.cell(1, 1).value, 6);
+
+  ASSERT_EQ(test::read_text(lib, "SOURCE\nKEY K1\nTITLE \"A long\n& tit"), 0);
+  ASSERT_EQ(lib.store.sourceKeys.count(), 1u);
+  EXPECT_EQ(lib.store.sourceKeys[0].title, "A long tit");
 }
 
 // A log that cannot be written loses its messages and nothing else.
