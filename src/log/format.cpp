@@ -142,36 +142,64 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The six digits of digits as characters, the first in the lowest byte: held
+// in a register, so that a copy of them never waits for the stores of their
+// pieces.
+std::uint64_t digit_word(std::uint32_t digits) {
+  auto pair = [](std::uint32_t n) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n])) |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n + 1])) << 8;
+  };
+  return pair(digits / 10000) | pair(digits / 100 % 100) << 16 | pair(digits % 100) << 32;
+}
+
+// The position of the last digit that is not zero; the first never is.
+int last_nonzero_digit(std::uint64_t word) {
+  std::uint64_t values = word - 0x303030303030ULL;  // each byte its digit's value
+#if defined(__GNUC__)
+  return (63 - __builtin_clzll(values)) / 8;
+#else
+  int last = 5;
+  while ((values >> (8 * last) & 0xff) == 0) --last;
+  return last;
+#endif
+}
+
+// Copies the eight characters of word to p, the lowest byte first.
+void put_word(char* p, std::uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(p, &word, sizeof word);
+#else
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(word >> (8 * i));
+#endif
+}
+
 // "%G" of digits * 10^(exponent - 5): the style of %f when the exponent is
 // from -4 to 5, else of %E, without trailing zeros. The digits are copied
 // eight at a time instead of one by one; what that copies beyond the end of
 // the text lands in the room that buf has after it.
 char* write_digits(char* p, std::uint32_t digits, int exponent) {
-  char d[16] = {};
-  std::memcpy(d, kDigitPairs + 2 * (digits / 10000), 2);
-  std::memcpy(d + 2, kDigitPairs + 2 * (digits / 100 % 100), 2);
-  std::memcpy(d + 4, kDigitPairs + 2 * (digits % 100), 2);
-  int last = 5;
-  while (last > 0 && d[last] == '0') --last;
+  std::uint64_t word = digit_word(digits);
+  int last = last_nonzero_digit(word);
   if (exponent >= -4 && exponent <= 5) {
     if (exponent < 0) {
       // "0." and one zero fewer than the exponent's magnitude.
       std::memcpy(p, "0.000", 5);
       p += 1 - exponent;
-      std::memcpy(p, d, 8);
+      put_word(p, word);
       return p + last + 1;
     }
-    std::memcpy(p, d, 8);
+    put_word(p, word);
     p += exponent + 1;
     if (last <= exponent) return p;
     *p = '.';
-    std::memcpy(p + 1, d + exponent + 1, 8);
+    put_word(p + 1, word >> (8 * (exponent + 1)));
     return p + 1 + (last - exponent);
   }
-  *p++ = d[0];
+  *p++ = static_cast<char>(word);
   if (last > 0) {
     *p = '.';
-    std::memcpy(p + 1, d + 1, 8);
+    put_word(p + 1, word >> 8);
     p += 1 + last;
   }
   *p++ = 'E';
