@@ -100,8 +100,9 @@ void handle_version(Library& lib, std::string_view line, int lineNumber) {
 
 int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   ReaderState& reader = lib.reader;
-  size_t start = line.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return 0;
+  size_t start = 0;
+  while (start < line.size() && is_blank(line[start])) ++start;
+  if (start == line.size()) return 0;
   line.remove_prefix(start);
 
   if (starts_with_keyword(line, "END")) {

@@ -123,15 +123,26 @@ constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 // doubles, takes one rounding to read: the result is the correctly rounded
 // one, as from_chars would give. The result is where the number's text
 // ends, or none for anything else.
-const char* read_plain_decimal(const char* p, const char* end, double& value) {
+// The digits at p into mantissa (which wraps past 19 digits; such numbers
+// are not taken anyway); the result is where the digits end.
+inline const char* read_digits(const char* p, const char* end, std::uint64_t& mantissa) {
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    mantissa = mantissa * 10 + digit;
+  }
+  return p;
+}
+
+inline const char* read_plain_decimal(const char* p, const char* end, double& value) {
   std::uint64_t mantissa = 0;
   const char* first = p;
-  for (; p != end && is_digit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+  p = read_digits(p, end, mantissa);
   int digits = static_cast<int>(p - first);  // leading zeros too: few have many
   int scale = 0;
   if (p != end && *p == '.') {
     const char* point = ++p;
-    for (; p != end && is_digit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    p = read_digits(p, end, mantissa);
     scale = -static_cast<int>(p - point);
     digits -= scale;
   }

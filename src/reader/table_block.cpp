@@ -265,11 +265,12 @@ class TableHandler : public BlockHandler {
     if (!split_row(line, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
-    const int row = table.rowCount;
-    for (int i = 0; i < table.propertyCount; ++i) {
-      TableCell& cell = table.cell(row, i);
-      cell.value = rowValues_[i];
-      if (errorRow_ >= 0) cell.error = table.cell(errorRow_, i).error;
+    const int columns = table.propertyCount;
+    TableCell* cells = &table.cell(table.rowCount, 0);
+    for (int i = 0; i < columns; ++i) cells[i].value = rowValues_[i];
+    if (errorRow_ >= 0) {
+      const TableCell* errors = &table.cell(errorRow_, 0);
+      for (int i = 0; i < columns; ++i) cells[i].error = errors[i].error;
     }
     ++table.rowCount;
     return 0;

@@ -42,11 +42,23 @@ void Store::clear() {
 }
 
 ComponentRecord* Store::find_component(std::string_view cid) const {
-  // Lines that refer to a component mostly come in runs for the same one.
-  if (lastFound_ && lastFound_->cid == cid) return lastFound_;
-  ComponentRecord* found = componentsByCid_.find(cid);
-  if (found) lastFound_ = found;
-  return found;
+  // Lines that refer to a component mostly come in runs for the same one,
+  // and the runs mostly follow the order in which the components were
+  // defined: the next one is tried before the hash table is.
+  if (lastFound_) {
+    if (lastFound_->cid == cid) return lastFound_;
+    std::size_t next = lastPosition_ + 1;
+    if (next < componentsByCid_.size() && componentsByCid_.at(next)->cid == cid) {
+      lastPosition_ = next;
+      lastFound_ = componentsByCid_.at(next);
+      return lastFound_;
+    }
+  }
+  std::size_t position = componentsByCid_.find_position(cid);
+  if (position == componentsByCid_.npos) return nullptr;
+  lastPosition_ = position;
+  lastFound_ = componentsByCid_.at(position);
+  return lastFound_;
 }
 
 SourceKeyRecord* Store::find_source_key(std::string_view key) const {

@@ -105,8 +105,10 @@ class Store {
   TextIndex<SourceKeyRecord, &SourceKeyRecord::key> sourceKeysByKey_;
   std::unordered_map<std::string, int> outputIdCounts_;  // upper-cased
   mutable std::size_t outputIdLookups_ = 0;
-  // The component found last; a cid's first component never changes.
+  // The component found last and its position in componentsByCid_; a cid's
+  // first component never changes.
   mutable ComponentRecord* lastFound_ = nullptr;
+  mutable std::size_t lastPosition_ = 0;
 };
 
 }  // namespace velgrin

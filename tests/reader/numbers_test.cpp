@@ -12,6 +12,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velgrin {
 namespace {
@@ -126,6 +128,28 @@ TEST(Numbers, PlainNumbersReadAsAtofReadsThem) {
     }
   }
   EXPECT_GT(taken, 100000);  // the common forms do take the quick way
+}
+
+// Digits are taken several at a time; none after the end of the text may
+// count, nor be read: the text is a view into a line that goes on, and a
+// buffer of exactly its size (which the sanitizers watch).
+TEST(Numbers, NumbersEndWhereTheirTextEnds) {
+  const std::string lines[] = {"12345678901234567.8901234e-12 5", "0.000491990012345678 7", "-98765432.1e+5x"};
+  for (const std::string& line : lines) {
+    for (size_t n = 0; n <= line.size(); ++n) {
+      double expected = std::strtod(line.substr(0, n).c_str(), nullptr);
+      std::vector<char> exact(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(n));
+      for (std::string_view text : {std::string_view(line).substr(0, n), std::string_view(exact.data(), n)}) {
+        EXPECT_EQ(read_double(text), expected) << text;
+        double value = 0;
+        size_t length = read_plain_number(text, value);
+        EXPECT_LE(length, n) << text;
+        if (length == n && n > 0) {
+          EXPECT_EQ(value, expected) << text;
+        }
+      }
+    }
+  }
 }
 
 // glibc's strtod (2.36) cuts some hexadecimal subnormals short instead of

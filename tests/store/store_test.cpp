@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace velgrin {
 namespace {
 
@@ -48,6 +50,26 @@ TEST(Store, LookupsAreExactAndFindTheFirstRecord) {
 
   store.clear();
   EXPECT_EQ(store.find_component("water"), nullptr);
+}
+
+// Lookups go in order, backwards, in runs and at random; a cid defined
+// twice always finds its first component, whichever was looked up before.
+TEST(Store, LookupsInAnyOrderFindTheFirstComponent) {
+  Store store;
+  const char* cids[] = {"a", "b", "a", "c", "b", "d"};
+  for (const char* cid : cids) {
+    ComponentRecord& component = store.components.append();
+    component.cid = cid;
+    store.index_component(component);
+  }
+  auto first = [&](std::string_view cid) {
+    for (ComponentRecord& component : store.components) {
+      if (component.cid == cid) return &component;
+    }
+    return static_cast<ComponentRecord*>(nullptr);
+  };
+  const char* lookups[] = {"a", "b", "c", "d", "d", "c", "a", "a", "b", "x", "b", "c", "a", "d", "x", "a"};
+  for (const char* cid : lookups) EXPECT_EQ(store.find_component(cid), first(cid)) << cid;
 }
 
 TEST(Store, OutputIdsAreComparedWithoutCase) {
