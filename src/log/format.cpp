@@ -173,8 +173,14 @@ constexpr char kDigitPairs[] =
 // pieces.
 std::uint64_t digit_word(std::uint32_t digits) {
   auto pair = [](std::uint32_t n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint16_t two;
+    std::memcpy(&two, kDigitPairs + 2 * n, sizeof two);
+    return static_cast<std::uint64_t>(two);
+#else
     return static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n])) |
            static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n + 1])) << 8;
+#endif
   };
   return pair(digits / 10000) | pair(digits / 100 % 100) << 16 | pair(digits % 100) << 32;
 }
