@@ -110,6 +110,7 @@ class TableHandler : public BlockHandler {
     close();
     if constexpr (kMixture) current_ = &lib_.store.mixtureTables.append();
     else current_ = &lib_.store.pureTables.append();
+    current_->rows = TableRows(lib_.store.tableCells);
     return 0;
   }
 
