@@ -95,24 +95,31 @@ const char* parse_directive(const char* p, Directive& directive) {
   return *p ? p + 1 : p;
 }
 
-// Powers of ten as doubles, rounded once.
-constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr double kInversePowers[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
-                                     1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
-                                     1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
-constexpr int kLargestPower = 22;
+// The decimal exponents x that the quick way handles; the powers of ten
+// 1e(5 - x) that scale their numbers to six digits before the point, from
+// the highest x down; and 1e(x + 1), the first number of the next exponent,
+// from the lowest x up. All are doubles rounded once.
+constexpr int kLowestExponent = -17;
+constexpr int kHighestExponent = 27;
+constexpr double kScales[] = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kNextDecades[] = {
+    1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+    1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+    1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
 
-// How far a scaled value may be off the exact one: a few roundings of a
-// number below 1e7 (each at most 2^-53 of it, 1.1e-9 in all) and a margin.
-constexpr double kScaledError = 4e-9;
-
-bool near(double a, double b) { return std::fabs(a - b) <= kScaledError; }
+// How far a scaled value may be off the exact one, in units of 2^-32: two
+// roundings of a number below 1e6 (each at most 2^-53 of it, 2.3e-10 in
+// all), the cut to 32 bits after the point (2.3e-10), and a margin.
+constexpr std::uint32_t kScaledError = 32;
+constexpr std::uint32_t kHalf = 1U << 31;
 
 // The six significant digits of v > 0, rounded as printf rounds the exact
 // value, and the decimal exponent of the first digit. False when the quick
-// way cannot tell: v far from 1, or too close to a tie or to a change of
-// exponent, where only exact arithmetic decides.
+// way cannot tell: v far from 1, or too close to a tie, where only exact
+// arithmetic decides.
 bool six_digits(double v, std::uint32_t& digits, int& exponent) {
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
@@ -120,19 +127,24 @@ bool six_digits(double v, std::uint32_t& digits, int& exponent) {
   // one less (646456993 / 2^31 is log10 2 to ten digits).
   int b = static_cast<int>(bits >> 52) - 1023;
   int x = static_cast<int>((static_cast<std::int64_t>(b) * 646456993) >> 31);
-  int k = 5 - x;
-  if (k > kLargestPower || k < -kLargestPower) return false;
-  double scaled = k >= 0 ? v * kPowers[k] : v * kInversePowers[-k];
-  if (near(scaled, 999999.5)) return false;
-  if (scaled >= 999999.5) {
-    scaled *= 0.1;
+  if (x < kLowestExponent || x > kHighestExponent) return false;
+  // Right next to a power of ten the rounded bound may misjudge the
+  // exponent: the digits then come out as 1000000, or as 99999 and a
+  // fraction that rounds them up to 100000.
+  x += v >= kNextDecades[x - kLowestExponent];
+  if (x > kHighestExponent) return false;
+  // Below 2^20, so that scaled * 2^32 is exact and below 2^52.
+  double scaled = v * kScales[kHighestExponent - x];
+  auto fixed = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled * 4294967296.0));
+  auto fraction = static_cast<std::uint32_t>(fixed);
+  if (fraction - (kHalf - kScaledError) <= 2 * kScaledError) return false;
+  digits = static_cast<std::uint32_t>(fixed >> 32) + (fraction >> 31);
+  if (digits == 1000000) {
+    digits = 100000;
     ++x;
+  } else if (digits < 100000 || digits > 999999) {
+    return false;
   }
-  if (near(scaled, 99999.5) || near(scaled, 999999.5) || scaled < 99999.5 || scaled >= 999999.5) return false;
-  auto whole = static_cast<std::uint32_t>(scaled);
-  double fraction = scaled - whole;
-  if (near(fraction, 0.5)) return false;
-  digits = fraction < 0.5 ? whole : whole + 1;
   exponent = x;
   return true;
 }
@@ -142,36 +154,64 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The six digits of digits as characters, the first in the lowest byte: held
+// in a register, so that a copy of them never waits for the stores of their
+// pieces.
+std::uint64_t digit_word(std::uint32_t digits) {
+  auto pair = [](std::uint32_t n) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n])) |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n + 1])) << 8;
+  };
+  return pair(digits / 10000) | pair(digits / 100 % 100) << 16 | pair(digits % 100) << 32;
+}
+
+// The position of the last digit that is not zero; the first never is.
+int last_nonzero_digit(std::uint64_t word) {
+  std::uint64_t values = word - 0x303030303030ULL;  // each byte its digit's value
+#if defined(__GNUC__)
+  return (63 - __builtin_clzll(values)) / 8;
+#else
+  int last = 5;
+  while ((values >> (8 * last) & 0xff) == 0) --last;
+  return last;
+#endif
+}
+
+// Copies the eight characters of word to p, the lowest byte first.
+void put_word(char* p, std::uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(p, &word, sizeof word);
+#else
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(word >> (8 * i));
+#endif
+}
+
 // "%G" of digits * 10^(exponent - 5): the style of %f when the exponent is
 // from -4 to 5, else of %E, without trailing zeros. The digits are copied
 // eight at a time instead of one by one; what that copies beyond the end of
 // the text lands in the room that buf has after it.
 char* write_digits(char* p, std::uint32_t digits, int exponent) {
-  char d[16] = {};
-  std::memcpy(d, kDigitPairs + 2 * (digits / 10000), 2);
-  std::memcpy(d + 2, kDigitPairs + 2 * (digits / 100 % 100), 2);
-  std::memcpy(d + 4, kDigitPairs + 2 * (digits % 100), 2);
-  int last = 5;
-  while (last > 0 && d[last] == '0') --last;
+  std::uint64_t word = digit_word(digits);
+  int last = last_nonzero_digit(word);
   if (exponent >= -4 && exponent <= 5) {
     if (exponent < 0) {
       // "0." and one zero fewer than the exponent's magnitude.
       std::memcpy(p, "0.000", 5);
       p += 1 - exponent;
-      std::memcpy(p, d, 8);
+      put_word(p, word);
       return p + last + 1;
     }
-    std::memcpy(p, d, 8);
+    put_word(p, word);
     p += exponent + 1;
     if (last <= exponent) return p;
     *p = '.';
-    std::memcpy(p + 1, d + exponent + 1, 8);
+    put_word(p + 1, word >> (8 * (exponent + 1)));
     return p + 1 + (last - exponent);
   }
-  *p++ = d[0];
+  *p++ = static_cast<char>(word);
   if (last > 0) {
     *p = '.';
-    std::memcpy(p + 1, d + 1, 8);
+    put_word(p + 1, word >> 8);
     p += 1 + last;
   }
   *p++ = 'E';

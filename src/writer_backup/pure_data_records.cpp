@@ -4,6 +4,7 @@
 #include "writer_backup/pure_data_records.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -146,42 +147,73 @@ struct EntryLabels {
   std::string property;
 };
 
+char* put_text(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
+constexpr std::string_view kTail = " <0> <0> / \n";
+constexpr std::string_view kPercentTail = "%\" <0> <0> / \n";
+
 void write_entry(Output& out, std::string_view number, const std::string& label, std::string_view value,
                  bool percent) {
-  out.put(number);
-  out.put(label);
-  if (percent) {
-    out.put("\"");
-    out.put(value);
-    out.put("%\" <0> <0> / \n");
-  } else {
-    out.put(value);
-    out.put(" <0> <0> / \n");
+  out.put_in_place(number.size() + label.size() + 1 + value.size() + kPercentTail.size(), [&](char* p) {
+    p = put_text(put_text(p, number), label);
+    if (!percent) return put_text(put_text(p, value), kTail);
+    *p++ = '"';
+    return put_text(put_text(p, value), kPercentTail);
+  });
+}
+
+// The entry number of a line, the record counter after the line has
+// increased it. Its digits are copied as one piece of kSize characters,
+// into room that an entry has after them.
+struct EntryNumber {
+  static constexpr size_t kSize = 16;
+  explicit EntryNumber(int& recordCounter)
+      : size(static_cast<size_t>(std::to_chars(digits, digits + kSize, ++recordCounter).ptr - digits)) {}
+  std::string_view text() const { return std::string_view(digits, size); }
+  char* put(char* p) const {
+    std::memcpy(p, digits, kSize);
+    return p + size;
   }
+  char digits[kSize] = {};
+  size_t size;
+};
+
+// The entry of a DATA value, its number written where the entry is: the
+// value itself, as a DATA value is never a relative deviation.
+void write_data_entry(Output& out, const EntryNumber& number, const std::string& label, double value) {
+  out.put_in_place(EntryNumber::kSize + label.size() + kGBufferSize + kTail.size(), [&](char* p) {
+    p = put_text(number.put(p), label);
+    p += write_g(p, value);
+    return put_text(p, kTail);
+  });
+}
+
+// The entry of one value of a line, given by its text; a star writes none.
+void write_value_entry(Output& out, std::string_view number, const std::string* label, std::string_view value,
+                       EntryCall call) {
+  if (!label || value == "*") return;
+  // A leading minus marks a relative deviation; one inside (1E-05) does not.
+  bool percent = call == EntryCall::Deviation && value[0] == '-';
+  if (percent) value.remove_prefix(1);
+  write_entry(out, number, *label, value, percent);
+}
+
+// The label of the value at a position of a line; null when the header
+// names no such column.
+const std::string* value_label(const EntryLabels& labels, size_t k) {
+  const GroupHeader& header = labels.header;
+  char letter = k < header.state.size() ? header.state[k] : 0;
+  if (letter == 'T' && header.hasTemperature) return &labels.temperature;
+  if (letter == 'P' && header.hasPressure) return &labels.pressure;
+  if (letter == 0 && header.hasProperty) return &labels.property;
+  return nullptr;
 }
 
 // The entries of one value line, given by the texts of its values in order.
 void write_entries(const EntryLabels& labels, const Fields& values, EntryCall call, int& recordCounter,
                    Output& out) {
-  const GroupHeader& header = labels.header;
-  char digits[16];
-  char* end = std::to_chars(digits, digits + sizeof digits, ++recordCounter).ptr;
-  std::string_view number(digits, static_cast<size_t>(end - digits));
-  for (size_t k = 0; k < values.size(); ++k) {
-    std::string_view value = values[k];
-    if (value == "*") continue;
-    // A leading minus marks a relative deviation; one inside (1E-05) does not.
-    bool percent = call == EntryCall::Deviation && value[0] == '-';
-    if (percent) value.remove_prefix(1);
-    char letter = k < header.state.size() ? header.state[k] : 0;
-    if (letter == 'T' && header.hasTemperature) {
-      write_entry(out, number, labels.temperature, value, percent);
-    } else if (letter == 'P' && header.hasPressure) {
-      write_entry(out, number, labels.pressure, value, percent);
-    } else if (letter == 0 && header.hasProperty) {
-      write_entry(out, number, labels.property, value, percent);
-    }
-  }
+  EntryNumber number(recordCounter);
+  for (size_t k = 0; k < values.size(); ++k) write_value_entry(out, number.text(), value_label(labels, k), values[k], call);
 }
 
 // ----- the records -----
@@ -265,30 +297,38 @@ std::string deviation_text(const PureRecord& record, int row) {
   return text;
 }
 
-// The texts of a row's values as the entry writer reads them off its value
-// line; buffers for the number texts of the three slots.
-struct RowTexts {
-  char chars[3][kFieldTextSize];
-  Fields values;
+// The labels of the record's value positions, found once per record.
+struct SlotLabels {
+  SlotLabels(const EntryLabels& labels, int count) {
+    for (int i = 0; i < count; ++i) slot[i] = value_label(labels, static_cast<size_t>(i));
+  }
+  const std::string* slot[3] = {};
 };
 
-void deviation_values(const PureRecord& record, int row, RowTexts& texts) {
-  texts.values.clear();
+// The entries of a row's STD-DEV line, from the row's errors.
+void write_deviation_entries(const PureRecord& record, const SlotLabels& labels, int row, int& recordCounter,
+                             Output& out) {
+  EntryNumber number(recordCounter);
   if (!record.table.errorUnits) return;
-  for_each_slot(record, [&](const PureColumn* column) {
-    char* buf = texts.chars[texts.values.size()];
-    texts.values.push_back(column ? error_text(buf, column->deviation, record.table.cell(row, column->index).error)
-                                  : "*");
-  });
+  for (int i = 0; i < record.slotCount; ++i) {
+    const PureColumn* column = record.slots[i];
+    if (!column) continue;
+    char buf[kFieldTextSize];
+    write_value_entry(out, number.text(), labels.slot[i],
+                      error_text(buf, column->deviation, record.table.cell(row, column->index).error),
+                      EntryCall::Deviation);
+  }
 }
 
-void data_values(const PureRecord& record, int row, RowTexts& texts) {
-  texts.values.clear();
-  for_each_slot(record, [&](const PureColumn* column) {
-    char* buf = texts.chars[texts.values.size()];
-    texts.values.push_back(column ? value_text(buf, record.table.cell(row, column->index).value, column->factor)
-                                  : "*");
-  });
+// The entries of a row's DATA line, from the row's values.
+void write_data_entries(const PureRecord& record, const SlotLabels& labels, int row, int& recordCounter,
+                        Output& out) {
+  EntryNumber number(recordCounter);
+  for (int i = 0; i < record.slotCount; ++i) {
+    const PureColumn* column = record.slots[i];
+    double value = column ? record.table.cell(row, column->index).value : kMissingValue;
+    if (labels.slot[i] && !is_missing(value)) write_data_entry(out, number, *labels.slot[i], value * column->factor);
+  }
 }
 
 // Rows with the same errors in the record's columns have the same deviation
@@ -346,15 +386,11 @@ void write_record(Store& store, Output& out, int& section, const PureRecord& rec
   // them, are read only for their values: the entries take those directly.
   GroupHeader header = read_group_header(group_header(record));
   EntryLabels labels(header);
-  RowTexts texts;
+  SlotLabels slotLabels(labels, record.slotCount);
   int counter = 0;
   for (int row = 0; row < record.table.rowCount; ++row) {
-    if (deviationRows[static_cast<size_t>(row)]) {
-      deviation_values(record, row, texts);
-      write_entries(labels, texts.values, EntryCall::Deviation, counter, out);
-    }
-    data_values(record, row, texts);
-    write_entries(labels, texts.values, EntryCall::Data, counter, out);
+    if (deviationRows[static_cast<size_t>(row)]) write_deviation_entries(record, slotLabels, row, counter, out);
+    write_data_entries(record, slotLabels, row, counter, out);
   }
   out.put(" \\ \n");
 }

@@ -59,6 +59,11 @@ char* write_value_field(char* p, double value, double factor) {
 }
 
 char* write_row_number(char* p, int number) {
+  if (number >= 0 && number < 100) {
+    p[0] = number < 10 ? ' ' : static_cast<char>('0' + number / 10);
+    p[1] = static_cast<char>('0' + number % 10);
+    return p + 2;
+  }
   char* end = std::to_chars(p + 1, p + kRowNumberSize, number).ptr;
   if (end - p > 2) return std::copy(p + 1, end, p);
   *p = ' ';

@@ -44,6 +44,14 @@ void Output::put_long(std::string_view text) {
   next_ = std::copy(text.begin(), text.end(), next_);
 }
 
+void Output::make_room(size_t most) {
+  flush();
+  if (most <= buffer_.size()) return;
+  buffer_.resize(most);
+  next_ = buffer_.data();
+  end_ = buffer_.data() + buffer_.size();
+}
+
 void Output::flush() {
   write_out(std::string_view(buffer_.data(), static_cast<size_t>(next_ - buffer_.data())));
   next_ = buffer_.data();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ class Output {
     if (text.size() > static_cast<size_t>(end_ - next_)) return put_long(text);
     next_ = std::copy(text.begin(), text.end(), next_);
   }
+  // For a piece of at most `most` characters put together where it is
+  // written: fill(p) writes it at p and gives its end.
+  template <class Fill>
+  void put_in_place(size_t most, Fill fill) {
+    if (most > static_cast<size_t>(end_ - next_)) make_room(most);
+    char* end = fill(next_);
+    assert(end >= next_ && static_cast<size_t>(end - next_) <= most);
+    next_ = end;
+  }
   template <class... Args>
   void print(const char* fmt, const Args&... args) {
     formatted_.clear();
@@ -45,6 +55,8 @@ class Output {
  private:
   // Writes what the buffer holds, then the piece that did not fit.
   void put_long(std::string_view text);
+  // Empties the buffer, which then holds at least most characters.
+  void make_room(size_t most);
   void flush();
   void write_out(std::string_view text);
 

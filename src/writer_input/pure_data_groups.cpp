@@ -75,14 +75,15 @@ bool same_errors(const DataGroup& group, int a, int b) {
 // the line is put together where it is written.
 void write_data_line(Output& out, const DataGroup& group, int row) {
   constexpr std::string_view kKeyword = "  DATA    ";
-  char line[kKeyword.size() + kRowNumberSize + 3 * kFieldSize + 1];
-  char* p = std::copy(kKeyword.begin(), kKeyword.end(), line);
-  p = write_row_number(p, row + 1);
-  for_each_set_column(group, [&](const PureColumn& column) {
-    p = write_value_field(p, group.table.cell(row, column.index).value, column.factor);
+  out.put_in_place(kKeyword.size() + kRowNumberSize + 3 * kFieldSize + 1, [&](char* p) {
+    p = std::copy(kKeyword.begin(), kKeyword.end(), p);
+    p = write_row_number(p, row + 1);
+    for_each_set_column(group, [&](const PureColumn& column) {
+      p = write_value_field(p, group.table.cell(row, column.index).value, column.factor);
+    });
+    *p++ = '\n';
+    return p;
   });
-  *p++ = '\n';
-  out.put(std::string_view(line, static_cast<size_t>(p - line)));
 }
 
 void write_group_rows(Output& out, const DataGroup& group) {
