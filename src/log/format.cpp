@@ -19,17 +19,31 @@ struct Directive {
   char conversion = 0;
 };
 
-void pad_and_append(std::string& out, const Directive& directive, std::string_view body) {
+class StringSink final : public FormatSink {
+ public:
+  explicit StringSink(std::string& out) : out_(out) {}
+  void append(std::string_view text) override { out_.append(text.data(), text.size()); }
+  void append(size_t count, char c) override { out_.append(count, c); }
+
+ private:
+  std::string& out_;
+};
+
+void pad_and_append(FormatSink& out, const Directive& directive, std::string_view body) {
   size_t fill = directive.width > 0 && body.size() < static_cast<size_t>(directive.width)
                     ? static_cast<size_t>(directive.width) - body.size()
                     : 0;
+  if (fill == 0) {
+    out.append(body);
+    return;
+  }
   if (directive.left) {
     out.append(body);
     out.append(fill, ' ');
     return;
   }
   bool numeric = directive.conversion != 's';
-  if (directive.zero && numeric && fill > 0 && !body.empty()) {
+  if (directive.zero && numeric && !body.empty()) {
     size_t sign = (body[0] == '-' || body[0] == '+' || body[0] == ' ') ? 1 : 0;
     bool finite = body.find_first_of("IN") == std::string_view::npos;
     if (finite) {
@@ -50,7 +64,7 @@ char plus_sign(const Directive& directive) {
   return 0;
 }
 
-void append_integer(std::string& out, const Directive& directive, long long v) {
+void append_integer(FormatSink& out, const Directive& directive, long long v) {
   char body[32];
   char* p = body;
   if (v < 0) *p++ = '-';
@@ -61,7 +75,7 @@ void append_integer(std::string& out, const Directive& directive, long long v) {
   pad_and_append(out, directive, std::string_view(body, static_cast<size_t>(p - body)));
 }
 
-void append_real(std::string& out, const Directive& directive, double v) {
+void append_real(FormatSink& out, const Directive& directive, double v) {
   // The number after room for a sign, which it takes unless it has one.
   char body[kGBufferSize + 1];
   size_t length = write_g(body + 1, v);
@@ -71,7 +85,7 @@ void append_real(std::string& out, const Directive& directive, double v) {
   pad_and_append(out, directive, text);
 }
 
-void append_text(std::string& out, const Directive& directive, std::string_view s) {
+void append_text(FormatSink& out, const Directive& directive, std::string_view s) {
   if (directive.precision >= 0 && s.size() > static_cast<size_t>(directive.precision))
     s = s.substr(0, static_cast<size_t>(directive.precision));
   pad_and_append(out, directive, s);
@@ -250,20 +264,20 @@ std::string format_g(double v) {
   return s;
 }
 
-void format_append(std::string& out, const char* fmt, std::initializer_list<FormatArg> args) {
+void format_to(FormatSink& out, const char* fmt, std::initializer_list<FormatArg> args) {
   auto arg = args.begin();
   const char* p = fmt;
   while (*p) {
     const char* percent = std::strchr(p, '%');
     if (!percent) {
-      out.append(p);
+      out.append(std::string_view(p));
       break;
     }
-    out.append(p, percent);
+    if (percent != p) out.append(std::string_view(p, static_cast<size_t>(percent - p)));
     Directive directive;
     p = parse_directive(percent + 1, directive);
     if (directive.conversion == '%') {
-      out.push_back('%');
+      out.append(1, '%');
       continue;
     }
     if (directive.conversion == 0 || arg == args.end()) continue;
@@ -292,6 +306,11 @@ void format_append(std::string& out, const char* fmt, std::initializer_list<Form
         break;
     }
   }
+}
+
+void format_append(std::string& out, const char* fmt, std::initializer_list<FormatArg> args) {
+  StringSink sink(out);
+  format_to(sink, fmt, args);
 }
 
 }  // namespace velgrin

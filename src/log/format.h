@@ -41,8 +41,21 @@ class FormatArg {
   std::string_view text_;
 };
 
-// Appends fmt formatted with args to out. A conversion without an argument
+// Where formatted text goes, piece by piece.
+class FormatSink {
+ public:
+  virtual void append(std::string_view text) = 0;
+  virtual void append(size_t count, char c) = 0;
+
+ protected:
+  ~FormatSink() = default;
+};
+
+// Hands fmt formatted with args to sink. A conversion without an argument
 // writes nothing; an argument of another kind is converted sensibly.
+void format_to(FormatSink& sink, const char* fmt, std::initializer_list<FormatArg> args);
+
+// The same, appended to out.
 void format_append(std::string& out, const char* fmt, std::initializer_list<FormatArg> args);
 
 template <class... Args>

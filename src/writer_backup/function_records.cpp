@@ -1,11 +1,14 @@
 // The temperature-dependent parameter records built from FUNCTION blocks: one
 // "T-DEPENDENT" record per usable block. The coefficients are written as
 // read, under the simulator's name of their unit; the simulator converts them.
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -145,6 +148,29 @@ class WrittenComponents {
   std::array<std::vector<std::unordered_set<std::string>>, kTableCount> sets_;
 };
 
+// The units of a file's FUNCTION blocks are mostly the same few: a pass
+// checks and translates each once.
+class FunctionUnits {
+ public:
+  // Whether find_function_unit_setting finds the unit in the category.
+  bool known(std::string_view unit, int category) {
+    std::string key(1, static_cast<char>(category));
+    key.append(unit);
+    auto [it, added] = known_.try_emplace(std::move(key), false);
+    if (added) it->second = find_function_unit_setting(unit, category).has_value();
+    return it->second;
+  }
+  const std::string& translated(std::string_view unit) {
+    auto [it, added] = translated_.try_emplace(std::string(unit));
+    if (added) it->second = translate_unit_name(unit);
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, bool> known_;  // by category and unit
+  std::unordered_map<std::string, std::string> translated_;
+};
+
 // The parameter that a block's result property gives.
 struct AcceptedParameter {
   const FunctionParameterRow* row = nullptr;
@@ -193,7 +219,7 @@ void report_unit_refused(Log& log, std::string_view unit, std::string_view prope
 
 // Checks the units of the temperature properties and gives the temperature
 // unit as written. false when the block is to be skipped.
-bool scan_temperature(Log& log, const FunctionRecord& record, std::string& temperatureUnit) {
+bool scan_temperature(Log& log, FunctionUnits& units, const FunctionRecord& record, std::string& temperatureUnit) {
   int counted = 0;
   bool accepted = false;
   for (int i = 0; i < property_count(record); ++i) {
@@ -201,7 +227,7 @@ bool scan_temperature(Log& log, const FunctionRecord& record, std::string& tempe
     if (!is_temperature(property)) continue;
     ++counted;
     std::string_view unit = entry(record.units, i);
-    if (!find_function_unit_setting(unit, kTemperature)) {
+    if (!units.known(unit, kTemperature)) {
       report_unit_refused(log, unit, property, record.function);
       break;
     }
@@ -233,8 +259,8 @@ const FunctionParameterRow* find_parameter_row(const FunctionParameterTable& tab
 enum class Choice { Accepted, Skipped, NoResultProperty };
 
 // The first property other than "T" is the result property; it alone decides.
-Choice choose_parameter(Library& lib, const FunctionRecord& record, const FunctionParameterTable& table,
-                        WrittenComponents& written, AcceptedParameter& accepted) {
+Choice choose_parameter(Library& lib, FunctionUnits& units, const FunctionRecord& record,
+                        const FunctionParameterTable& table, WrittenComponents& written, AcceptedParameter& accepted) {
   for (int i = 0; i < property_count(record); ++i) {
     std::string_view property = entry(record.properties, i);
     if (property == "T") continue;
@@ -245,7 +271,7 @@ Choice choose_parameter(Library& lib, const FunctionRecord& record, const Functi
       return Choice::Skipped;
     }
     std::string_view unit = entry(record.units, i);
-    if (!find_function_unit_setting(unit, row->category)) {
+    if (!units.known(unit, row->category)) {
       report_unit_refused(lib.log, unit, property, table.function);
       return Choice::Skipped;
     }
@@ -261,7 +287,7 @@ Choice choose_parameter(Library& lib, const FunctionRecord& record, const Functi
     }
     accepted.row = row;
     accepted.unitRow = category_unit_row(row->category);
-    accepted.dataUnit = translate_unit_name(unit);
+    accepted.dataUnit = units.translated(unit);
     return Choice::Accepted;
   }
   return Choice::NoResultProperty;
@@ -282,18 +308,27 @@ bool coefficients_fit(Log& log, const FunctionRecord& record, const FunctionPara
 }
 
 // Element k of NEL: two to a line, odd ones open a line, the last closes the
-// record. A filler element is a bare zero.
+// record. " UVAL%d = %-11G <0> <0>", then " \\ \n" after the last, " \n"
+// after an even one; a filler element is a bare zero. Put together in place,
+// as a file may hold many blocks.
 void write_element(Output& out, int k, std::optional<double> value, bool last) {
-  if (last) {
-    if (value) out.print(" UVAL%d = %-11G <0> <0> \\ \n", k, *value);
-    else out.print(" UVAL%d = 0 <0> <0> \\ \n", k);
-  } else if (k % 2 == 1) {
-    if (value) out.print(" UVAL%d = %-11G <0> <0>", k, *value);
-    else out.print(" UVAL%d = 0 <0> <0>", k);
-  } else {
-    if (value) out.print(" UVAL%d = %-11G <0> <0> \n", k, *value);
-    else out.print(" UVAL%d = 0 <0> <0> \n", k);
-  }
+  constexpr std::string_view kName = " UVAL";
+  constexpr std::string_view kEquals = " = ";
+  constexpr size_t kNumberSize = 12;
+  constexpr size_t kFieldWidth = 11;
+  std::string_view tail = last ? " <0> <0> \\ \n" : k % 2 == 1 ? " <0> <0>" : " <0> <0> \n";
+  out.put_in_place(kName.size() + kNumberSize + kEquals.size() + kGBufferSize + tail.size(), [&](char* p) {
+    p = std::copy(kName.begin(), kName.end(), p);
+    p = std::to_chars(p, p + kNumberSize, k).ptr;
+    p = std::copy(kEquals.begin(), kEquals.end(), p);
+    if (value) {
+      size_t length = write_g(p, *value);
+      p = length < kFieldWidth ? std::fill_n(p + length, kFieldWidth - length, ' ') : p + length;
+    } else {
+      *p++ = '0';
+    }
+    return std::copy(tail.begin(), tail.end(), p);
+  });
 }
 
 std::optional<double> first_bound(const std::optional<std::vector<double>>& bounds) {
@@ -330,7 +365,8 @@ void write_record(Library& lib, Output& out, const FunctionRecord& record, const
   write_element(out, nel, first_bound(record.upperBounds), true);
 }
 
-void write_function_record(Library& lib, Output& out, const FunctionRecord& record, WrittenComponents& written) {
+void write_function_record(Library& lib, Output& out, const FunctionRecord& record, FunctionUnits& units,
+                           WrittenComponents& written) {
   const VocabularyRow* function = find_function(record.function);
   const FunctionParameterTable* table = supported_table(function);
   if (!table) {
@@ -338,9 +374,9 @@ void write_function_record(Library& lib, Output& out, const FunctionRecord& reco
     return;
   }
   std::string temperatureUnit;
-  if (!scan_temperature(lib.log, record, temperatureUnit)) return;
+  if (!scan_temperature(lib.log, units, record, temperatureUnit)) return;
   AcceptedParameter accepted;
-  if (choose_parameter(lib, record, *table, written, accepted) != Choice::Accepted) return;
+  if (choose_parameter(lib, units, record, *table, written, accepted) != Choice::Accepted) return;
   // A refused block below keeps its component in the written list.
   if (!coefficients_fit(lib.log, record, *accepted.row)) return;
   write_record(lib, out, record, accepted, temperatureUnit);
@@ -351,7 +387,8 @@ void write_function_record(Library& lib, Output& out, const FunctionRecord& reco
 void write_function_records(Library& lib, Output& out) {
   // Fresh for every pass, so every export starts with empty lists.
   WrittenComponents written;
-  for (const FunctionRecord& record : lib.store.functions) write_function_record(lib, out, record, written);
+  FunctionUnits units;
+  for (const FunctionRecord& record : lib.store.functions) write_function_record(lib, out, record, units, written);
 }
 
 }  // namespace velgrin

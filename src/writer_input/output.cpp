@@ -44,6 +44,14 @@ void Output::put_long(std::string_view text) {
   next_ = std::copy(text.begin(), text.end(), next_);
 }
 
+void Output::append(size_t count, char c) {
+  while (count > 0) {
+    size_t piece = std::min(count, buffer_.size());
+    put_in_place(piece, [&](char* p) { return std::fill_n(p, piece, c); });
+    count -= piece;
+  }
+}
+
 void Output::make_room(size_t most) {
   flush();
   if (most <= buffer_.size()) return;

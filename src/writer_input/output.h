@@ -15,7 +15,7 @@
 
 namespace velgrin {
 
-class Output {
+class Output : private FormatSink {
  public:
   Output();  // writes into text()
   Output(const Output&) = delete;
@@ -44,9 +44,7 @@ class Output {
   }
   template <class... Args>
   void print(const char* fmt, const Args&... args) {
-    formatted_.clear();
-    format_append(formatted_, fmt, {FormatArg(args)...});
-    put(formatted_);
+    format_to(*this, fmt, {FormatArg(args)...});
   }
 
   // What was written when no file is open.
@@ -55,6 +53,10 @@ class Output {
  private:
   // Writes what the buffer holds, then the piece that did not fit.
   void put_long(std::string_view text);
+  // The formatter's pieces go straight into the buffer.
+  void append(std::string_view text) override { put(text); }
+  void append(size_t count, char c) override;
+
   // Empties the buffer, which then holds at least most characters.
   void make_room(size_t most);
   void flush();
@@ -66,7 +68,6 @@ class Output {
   std::vector<char> buffer_;
   char* next_ = nullptr;
   char* end_ = nullptr;
-  std::string formatted_;  // the text of the latest print
 };
 
 }  // namespace velgrin

@@ -168,7 +168,8 @@ UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Lo
     return usable;
   }
   // Category 0 gives no setting, only the factor.
-  usable.setting = units.find_unit_setting(record.unit, row->category, usable.factor);
+  const std::optional<std::string>& setting = units.find_unit_setting(record.unit, row->category, usable.factor);
+  if (setting) usable.setting = &*setting;
   if (row->category != kNoUnit && !usable.setting) {
     if (report) {
       report->warning("Unit <%s> for property <%s> not supported by Corvane", record.unit, record.property);

@@ -31,7 +31,7 @@ struct ScalarPropertyRow {
 // A property record as the writers see it: usable when row is set.
 struct UsableProperty {
   const ScalarPropertyRow* row = nullptr;
-  std::optional<std::string> setting;  // the unit setting, none for category 0
+  const std::string* setting = nullptr;  // the unit setting, none for category 0; the cache's
   double factor = 1.0;                 // into the unit of the setting
 
   explicit operator bool() const { return row != nullptr; }
