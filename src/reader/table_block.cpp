@@ -61,6 +61,10 @@ constexpr std::string_view kStates[] = {
     "AZEO",
 };
 
+// The keywords of the rows.
+constexpr std::string_view kDataKeyword = "DATA";
+constexpr std::string_view kErrorKeyword = "ERROR";
+
 // A mixture table names at most this many components.
 constexpr int kMaxComponents = kMaxFields;
 constexpr int kRowStep = 10;
@@ -82,10 +86,11 @@ const char* read_cell(const char* p, const char* end, double& value) {
 // The fields of a DATA or ERROR line as split_counted counts them, the
 // keyword first; each field after it read into values as a cell's number.
 // Splitting and reading in one pass keeps the fields of a long table from
-// being stored at all.
-int read_row_values(std::string_view line, double (&values)[kMaxFields]) {
-  const char* p = line.data();
-  const char* end = p + line.size();
+// being stored at all. The line begins with the keyword, whose `known`
+// characters need no look.
+int read_row_values(std::string_view line, size_t known, double (&values)[kMaxFields]) {
+  const char* p = line.data() + known;
+  const char* end = line.data() + line.size();
   while (p != end && !is_blank(*p)) ++p;
   int count = 1;
   if (p == end) return count;
@@ -110,16 +115,17 @@ class TableHandler : public BlockHandler {
     close();
     if constexpr (kMixture) current_ = &lib_.store.mixtureTables.append();
     else current_ = &lib_.store.pureTables.append();
+    current_->rows = TableRows(lib_.store.tableCells);
     return 0;
   }
 
   int data(std::string_view line, int lineNumber) override {
     if (!current_) return 0;
     Record& table = *current_;
-    auto keyword = [&](const char* word) { return starts_with_keyword(line, word); };
+    auto keyword = [&](std::string_view word) { return starts_with_keyword(line, word); };
     // DATA lines, nearly all of a table, first: no other keyword of a table
     // begins with a D, so the order of the tests below is kept.
-    if (table.propertyCount >= 1 && keyword("DATA")) return read_data_row(line, lineNumber);
+    if (table.propertyCount >= 1 && keyword(kDataKeyword)) return read_data_row(line, lineNumber);
     if (keyword("SOURCE-KEY")) return read_source_key_line(lib_, line, lineNumber, table.sourceKey);
     if constexpr (kMixture) {
       if (keyword("COMPONENTS")) return read_components(line, lineNumber);
@@ -140,8 +146,8 @@ class TableHandler : public BlockHandler {
         return read_unit_line(lib_, line, lineNumber, table.propertyCount, table.units);
       }
       if (keyword("ERR-UNIT")) return read_error_unit_line(line, lineNumber);
-      if (keyword("ERROR")) return read_error_row(line, lineNumber);
-      if (keyword("DATA")) return read_data_row(line, lineNumber);
+      if (keyword(kErrorKeyword)) return read_error_row(line, lineNumber);
+      if (keyword(kDataKeyword)) return read_data_row(line, lineNumber);
     }
     lib_.log.error("LINE %d - unrecognized keyword in TABLE \n", lineNumber);
     return 0;
@@ -228,8 +234,8 @@ class TableHandler : public BlockHandler {
   }
 
   // The values of a DATA or ERROR line, one per property, into rowValues_.
-  bool split_row(std::string_view line, int lineNumber) {
-    if (read_row_values(line, rowValues_) == current_->propertyCount + 1) return true;
+  bool split_row(std::string_view line, std::string_view keyword, int lineNumber) {
+    if (read_row_values(line, keyword.size(), rowValues_) == current_->propertyCount + 1) return true;
     lib_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
     return false;
   }
@@ -253,7 +259,7 @@ class TableHandler : public BlockHandler {
   // row until the next ERROR line.
   int read_error_row(std::string_view line, int lineNumber) {
     if (!take_error_units_from_unit_line(lineNumber)) return -1;
-    if (!split_row(line, lineNumber)) return -1;
+    if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
     errorRow_ = table.rowCount;
@@ -262,7 +268,7 @@ class TableHandler : public BlockHandler {
   }
 
   int read_data_row(std::string_view line, int lineNumber) {
-    if (!split_row(line, lineNumber)) return -1;
+    if (!split_row(line, kDataKeyword, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
     const int columns = table.propertyCount;

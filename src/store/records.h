@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "store/table_rows.h"
+
 namespace velgrin {
 
 // A table value or error given as "$".
@@ -77,11 +79,6 @@ struct ParameterRecord {  // list 4
   double value = 0.0;
 };
 
-struct TableCell {
-  double value = 0.0;
-  double error = 0.0;
-};
-
 using TextList = std::optional<std::vector<std::string>>;
 
 struct PureTableRecord {  // list 5
@@ -94,7 +91,7 @@ struct PureTableRecord {  // list 5
   TextList errorUnits;  // width 20 each
   // rowCapacity rows of propertyCount cells; cell i of row r at
   // r * propertyCount + i.
-  std::vector<TableCell> rows;
+  TableRows rows;
   int rowCapacity = 0;  // a multiple of 10
   int rowCount = 0;
 
@@ -130,7 +127,7 @@ struct MixtureTableRecord {  // list 7
   TextList units;       // width 20 each
   std::string state;    // width 13
   TextList errorUnits;  // width 20 each
-  std::vector<TableCell> rows;
+  TableRows rows;
   int rowCapacity = 0;
   int rowCount = 0;
 

@@ -39,6 +39,7 @@ void Store::clear() {
   properties.clear();
   components.clear();
   sourceKeys.clear();
+  tableCells.clear();
 }
 
 ComponentRecord* Store::find_component(std::string_view cid) const {

@@ -66,6 +66,10 @@ class RecordList : public RecordListBase {
 
 class Store {
  public:
+  // The cells of the tables that the reader fills; before the lists, so that
+  // it outlives them.
+  CellArena tableCells;
+
   RecordList<SourceKeyRecord> sourceKeys;          // list 1
   RecordList<ComponentRecord> components;          // list 2
   RecordList<PropertyRecord> properties;           // list 3

@@ -30,7 +30,8 @@ std::string data_lines(int first, int count) {
 TEST_F(TableBlock, PureTable) {
   read(
       pure_table("SOURCE-KEY VP-1\nCOMPONENT water\nPROPERTY T PVL\nPHASE $ L\nUNIT K \"kPa\"\n"
-                 "DATA 300 3.5\nDATA $ 7.4\nDATA 320 10.5 ignored? no\nDATA 320 10.5\n"));
+                 "DATA 300 3.5\nDATA $ 7.4\nDATA 320 10.5 ignored? no\nDATA 320 10.5\n"
+                 "data 330 11\nDATAS\t340 12\n"));
   EXPECT_EQ(messages(), (Messages{"LINE 22 - no. of DATA is not equal to no. of PROPERTIES"}));
   ASSERT_EQ(lib.store.pureTables.count(), 1u);
   const PureTableRecord& t = lib.store.pureTables[0];
@@ -41,12 +42,16 @@ TEST_F(TableBlock, PureTable) {
   EXPECT_EQ(t.phases, (std::vector<std::string>{"$", "L"}));
   EXPECT_EQ(t.units, (std::vector<std::string>{"K", "kPa"}));
   EXPECT_FALSE(t.errorUnits.has_value());
-  EXPECT_EQ(t.rowCount, 3);
+  EXPECT_EQ(t.rowCount, 5);
   EXPECT_EQ(t.rowCapacity, 10);
   EXPECT_EQ(t.cell(0, 1).value, 3.5);
   EXPECT_EQ(t.cell(1, 0).value, kMissingValue);
   EXPECT_EQ(t.cell(2, 0).value, 320);
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(t.cell(r, 0).error + t.cell(r, 1).error, 0.0);
+  // The keyword is the whole first field, in any case.
+  EXPECT_EQ(t.cell(3, 0).value, 330);
+  EXPECT_EQ(t.cell(4, 0).value, 340);
+  EXPECT_EQ(t.cell(4, 1).value, 12);
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(t.cell(r, 0).error + t.cell(r, 1).error, 0.0);
 }
 
 TEST_F(TableBlock, ErrorLineAfterTheTenthRow) {

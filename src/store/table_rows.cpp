@@ -1,0 +1,226 @@
+#include "store/table_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace velgrin {
+namespace {
+
+// Blocks start small, so that a small file costs little memory, and double
+// up to the largest standard size; a larger request gets a block of its own
+// size.
+constexpr std::size_t kFirstBlockBytes = std::size_t{256} << 10;
+constexpr std::size_t kLargestBlockBytes = std::size_t{32} << 20;
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+// The pages of a block are asked for this much at a time as the cells reach
+// them: one call instead of a page fault for every page.
+// Where pages are larger, the calls are refused and the pages come as faults.
+constexpr std::uintptr_t kPopulateBytes = std::uintptr_t{1} << 20;
+constexpr std::uintptr_t kPageBytes = 4096;
+
+std::uintptr_t page_up(std::uintptr_t address) { return (address + kPageBytes - 1) & ~(kPageBytes - 1); }
+std::uintptr_t page_down(std::uintptr_t address) { return address & ~(kPageBytes - 1); }
+#endif
+
+std::size_t standard_block_bytes(std::size_t blocksBefore) {
+  std::size_t bytes = kFirstBlockBytes;
+  for (std::size_t i = 0; i < blocksBefore && bytes < kLargestBlockBytes; ++i) bytes *= 2;
+  return bytes;
+}
+
+}  // namespace
+
+// One block of memory: cells from begin to top are handed out, top to end
+// are free.
+class CellArena::Block {
+ public:
+  explicit Block(std::size_t cells)
+      : storage_(new unsigned char[cells * sizeof(TableCell)]),
+        begin_(reinterpret_cast<TableCell*>(storage_.get())),
+        top_(begin_),
+        end_(begin_ + cells),
+        populated_(reinterpret_cast<std::uintptr_t>(begin_)) {}
+
+  bool holds(const TableCell* cells) const {
+    std::less<const TableCell*> before;
+    return !before(cells, begin_) && before(cells, end_);
+  }
+  bool empty() const { return top_ == begin_; }
+  std::size_t bytes() const { return static_cast<std::size_t>(end_ - begin_) * sizeof(TableCell); }
+
+  TableCell* allocate(std::size_t cells) {
+    if (static_cast<std::size_t>(end_ - top_) < cells) return nullptr;
+    TableCell* result = top_;
+    top_ += cells;
+    populate();
+    return result;
+  }
+
+  // Only the cells allocated last can change their length.
+  bool resize(TableCell* cells, std::size_t count, std::size_t wanted) {
+    if (cells + count != top_ || static_cast<std::size_t>(end_ - cells) < wanted) return false;
+    top_ = cells + wanted;
+    populate();
+    return true;
+  }
+
+ private:
+  // Makes the pages up to a little beyond top_ present. Where the system
+  // cannot, the pages come one fault at a time, as they would anyway.
+  void populate() {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto top = reinterpret_cast<std::uintptr_t>(top_);
+    if (top <= populated_) return;
+    const std::uintptr_t from = page_up(populated_);
+    const std::uintptr_t end = page_down(reinterpret_cast<std::uintptr_t>(end_));
+    const std::uintptr_t to = std::min(end, page_up(top) + kPopulateBytes);
+    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    populated_ = std::max(to, top);
+#endif
+  }
+
+  std::unique_ptr<unsigned char[]> storage_;
+  TableCell* begin_ = nullptr;
+  TableCell* top_ = nullptr;
+  TableCell* end_ = nullptr;
+  std::uintptr_t populated_;  // the pages below are present
+};
+
+CellArena::CellArena() = default;
+CellArena::~CellArena() = default;
+
+TableCell* CellArena::allocate(std::size_t cells) {
+  if (!blocks_.empty()) {
+    if (TableCell* result = blocks_.back()->allocate(cells)) return result;
+  }
+  const std::size_t standard = standard_block_bytes(blocks_.size()) / sizeof(TableCell);
+  blocks_.push_back(std::make_unique<Block>(std::max(standard, cells)));
+  return blocks_.back()->allocate(cells);
+}
+
+// Only the last two blocks are searched: the rows being read are in one of
+// them, and older rows are given back only when the store is emptied.
+CellArena::Block* CellArena::block_of(const TableCell* cells) {
+  const std::size_t n = blocks_.size();
+  for (std::size_t i = n; i > 0 && i + 2 > n; --i) {
+    if (blocks_[i - 1]->holds(cells)) return blocks_[i - 1].get();
+  }
+  return nullptr;
+}
+
+bool CellArena::resize_in_place(TableCell* cells, std::size_t count, std::size_t wanted) {
+  Block* block = block_of(cells);
+  return block && block->resize(cells, count, wanted);
+}
+
+void CellArena::release(TableCell* cells, std::size_t count) {
+  Block* block = block_of(cells);
+  if (!block || !block->resize(cells, count, 0) || !block->empty() || block == blocks_.back().get()) return;
+  // A block left empty behind the last one is of no more use.
+  blocks_.erase(blocks_.end() - 2);
+}
+
+void CellArena::clear() { blocks_.clear(); }
+
+std::size_t CellArena::reserved_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& block : blocks_) bytes += block->bytes();
+  return bytes;
+}
+
+TableRows::TableRows(const TableRows& other) {
+  if (other.size_ == 0) return;
+  own_ = std::make_unique<TableCell[]>(other.size_);
+  std::copy(other.data_, other.data_ + other.size_, own_.get());
+  data_ = own_.get();
+  size_ = capacity_ = other.size_;
+}
+
+TableRows& TableRows::operator=(const TableRows& other) {
+  if (this != &other) {
+    TableRows copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+TableRows::TableRows(TableRows&& other) noexcept { take(other); }
+
+TableRows& TableRows::operator=(TableRows&& other) noexcept {
+  if (this != &other) {
+    release();
+    take(other);
+  }
+  return *this;
+}
+
+void TableRows::take(TableRows& other) {
+  arena_ = other.arena_;
+  data_ = other.data_;
+  size_ = other.size_;
+  capacity_ = other.capacity_;
+  own_ = std::move(other.own_);
+  other.data_ = nullptr;
+  other.size_ = other.capacity_ = 0;
+}
+
+void TableRows::release() {
+  if (arena_ && data_) arena_->release(data_, capacity_);
+  own_.reset();
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
+void TableRows::reserve(std::size_t cells) {
+  if (cells <= capacity_) return;
+  if (!arena_) {
+    auto fresh = std::make_unique<TableCell[]>(cells);
+    std::copy(data_, data_ + size_, fresh.get());
+    own_ = std::move(fresh);
+    data_ = own_.get();
+    capacity_ = cells;
+    return;
+  }
+  if (data_ && arena_->resize_in_place(data_, capacity_, cells)) {
+    capacity_ = cells;
+    return;
+  }
+  TableCell* fresh = arena_->allocate(cells);
+  std::uninitialized_copy(data_, data_ + size_, fresh);
+  if (data_) arena_->release(data_, capacity_);
+  data_ = fresh;
+  capacity_ = cells;
+}
+
+void TableRows::resize(std::size_t cells) {
+  reserve(cells);
+  for (std::size_t i = size_; i < cells; ++i) new (data_ + i) TableCell();
+  size_ = cells;
+}
+
+void TableRows::shrink_to_fit() {
+  if (size_ == capacity_) return;
+  if (size_ == 0) {
+    release();
+    return;
+  }
+  if (arena_) {
+    if (arena_->resize_in_place(data_, capacity_, size_)) capacity_ = size_;
+    return;
+  }
+  auto fresh = std::make_unique<TableCell[]>(size_);
+  std::copy(data_, data_ + size_, fresh.get());
+  own_ = std::move(fresh);
+  data_ = own_.get();
+  capacity_ = size_;
+}
+
+}  // namespace velgrin
