@@ -19,8 +19,9 @@ const std::string& upper_case_id(Library& lib, ComponentRecord& component) {
   return component.outputId;
 }
 
-void write_property_list_entry(UnitCache& units, const PropertyRecord& record, bool last, Output& out) {
-  UsableProperty usable = check_property(units, record, nullptr);
+void write_property_list_entry(const PropertyChecks& checks, std::size_t recordIndex, const PropertyRecord& record,
+                               bool last, Output& out) {
+  const UsableProperty& usable = checks.check(recordIndex, nullptr);
   const char* name = usable.row->simulatorName;
   if (!usable.setting) {
     out.print(last ? " PARAMNAME = %s SETNO = 1 UNITROW = 0 \\ \n" : " PARAMNAME = %s SETNO = 1 UNITROW = 0 / \n", name);
@@ -37,25 +38,28 @@ void write_property_list_entry(UnitCache& units, const PropertyRecord& record, b
 }  // namespace
 
 void write_scalar_property_record(Library& lib, Output& out, int& section) {
-  count_property_layout(lib);
+  PropertyChecks checks(lib);
+  count_property_layout(lib, checks);
   if (!lib.store.properties.empty()) {
     out.print("? PROPERTIES PARAMETERS UNARY SCALAR \"PD-%d\" ?", ++section);
     out.put(" ; \"SI_MOLE\" ; ");
   }
   // The pass that only checks the records, as the other form's IN-UNITS pass.
-  report_all_properties(lib);
+  report_all_properties(lib, checks);
 
-  ScalarLayout layout = plan_property_layout(lib);
-  report_first_component_properties(lib);
+  ScalarLayout layout = plan_property_layout(lib, checks);
+  report_first_component_properties(lib, checks);
   if (!layout.listItems.empty()) out.put(" \\ PROP-LIST \n");
   for (std::size_t i = 0; i < layout.listItems.size(); ++i) {
-    const PropertyRecord& record = lib.store.properties[layout.items[layout.listItems[i]].record];
-    write_property_list_entry(lib.unitCache, record, i + 1 == layout.listItems.size(), out);
+    std::size_t recordIndex = layout.items[layout.listItems[i]].record;
+    write_property_list_entry(checks, recordIndex, lib.store.properties[recordIndex],
+                              i + 1 == layout.listItems.size(), out);
   }
   out.put("\n");
 
-  for (PropertyRecord& record : lib.store.properties) {
-    UsableProperty usable = check_property(lib.unitCache, record, &lib.log);
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    PropertyRecord& record = lib.store.properties[i];
+    const UsableProperty& usable = checks.check(i, &lib.log);
     if (!usable) continue;
     out.print("\\ PVAL  PARAMNAME2 = %s CID = %s UVALUE = %G <0> <0> \\ \n", usable.row->simulatorName,
               upper_case_id(lib, *record.component), record.value * usable.factor);

@@ -82,11 +82,12 @@ const ScalarPropertyRow* find_property_row(std::string_view property) {
 
 // Counts usable records up to, not including, the first usable one of
 // another component, reporting the records it meets.
-int first_component_properties(Library& lib) {
+int first_component_properties(Library& lib, const PropertyChecks& checks) {
   const ComponentRecord* first = nullptr;
   int count = 0;
-  for (const PropertyRecord& record : lib.store.properties) {
-    if (!check_property(lib.unitCache, record, &lib.log)) continue;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const PropertyRecord& record = lib.store.properties[i];
+    if (!checks.check(i, &lib.log)) continue;
     if (!first) first = record.component;
     else if (record.component->outputId != first->outputId) break;
     ++count;
@@ -180,6 +181,17 @@ UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Lo
   return usable;
 }
 
+PropertyChecks::PropertyChecks(Library& lib) : lib_(lib) {
+  checks_.reserve(lib.store.properties.count());
+  for (const PropertyRecord& record : lib.store.properties) checks_.push_back(check_property(lib.unitCache, record, nullptr));
+}
+
+const UsableProperty& PropertyChecks::check(std::size_t record, Log* report) const {
+  const UsableProperty& usable = checks_[record];
+  if (!usable && report) check_property(lib_.unitCache, lib_.store.properties[record], report);
+  return usable;
+}
+
 std::string written_setting(const std::string& setting) {
   return setting == kTranslatedDipoleSetting ? kSimulatorDipoleSetting : setting;
 }
@@ -191,23 +203,25 @@ const char* parameter_name(const ParameterRecord& record) {
   return nullptr;
 }
 
-PropertyLayoutCounts count_property_layout(Library& lib) {
+PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& checks) {
   PropertyLayoutCounts counts;
-  std::unordered_set<std::string> settings;
-  for (const PropertyRecord& record : lib.store.properties) {
-    UsableProperty usable = check_property(lib.unitCache, record, &lib.log);
+  std::unordered_set<std::string_view> settings;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const UsableProperty& usable = checks.check(i, &lib.log);
     if (usable && usable.setting) settings.insert(*usable.setting);
   }
   counts.distinctSettings = static_cast<int>(settings.size());
-  counts.firstComponent = first_component_properties(lib);
+  counts.firstComponent = first_component_properties(lib, checks);
   return counts;
 }
 
-void report_all_properties(Library& lib) {
-  for (const PropertyRecord& record : lib.store.properties) check_property(lib.unitCache, record, &lib.log);
+void report_all_properties(Library& lib, const PropertyChecks& checks) {
+  for (std::size_t i = 0; i < checks.size(); ++i) checks.check(i, &lib.log);
 }
 
-void report_first_component_properties(Library& lib) { first_component_properties(lib); }
+void report_first_component_properties(Library& lib, const PropertyChecks& checks) {
+  first_component_properties(lib, checks);
+}
 
 std::vector<std::optional<double>> ScalarLayout::block_values(std::size_t block) const {
   std::vector<std::optional<double>> values;
@@ -222,11 +236,12 @@ std::vector<std::optional<double>> ScalarLayout::block_values(std::size_t block)
   return values;
 }
 
-ScalarLayout plan_property_layout(Library& lib) {
+ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks) {
   ScalarLayout layout;
-  std::size_t position = 0;
-  for (const PropertyRecord& record : lib.store.properties) {
-    if (UsableProperty usable = check_property(lib.unitCache, record, nullptr)) {
+  layout.items.reserve(checks.size());
+  for (std::size_t position = 0; position < checks.size(); ++position) {
+    const PropertyRecord& record = lib.store.properties[position];
+    if (const UsableProperty& usable = checks.check(position, nullptr)) {
       ScalarLayout::Item item;
       item.record = position;
       item.component = record.component;
@@ -234,7 +249,6 @@ ScalarLayout plan_property_layout(Library& lib) {
       item.value = record.value * usable.factor;
       layout.items.push_back(item);
     }
-    ++position;
   }
   arrange(layout);
   return layout;
@@ -242,6 +256,7 @@ ScalarLayout plan_property_layout(Library& lib) {
 
 ScalarLayout plan_parameter_layout(Library& lib) {
   ScalarLayout layout;
+  layout.items.reserve(lib.store.parameters.count());
   std::size_t position = 0;
   for (const ParameterRecord& record : lib.store.parameters) {
     if (const char* name = parameter_name(record)) {

@@ -41,6 +41,22 @@ struct UsableProperty {
 // Checks a property record; with a log, reports why it is not usable.
 UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Log* report);
 
+// Every property record checked once, without reporting, for the passes of
+// one section. A pass that reports checks an unusable record again with the
+// log, so that each pass reports exactly as before.
+class PropertyChecks {
+ public:
+  explicit PropertyChecks(Library& lib);
+  // The check of the record at a position of list 3; with a log, an unusable
+  // record is reported.
+  const UsableProperty& check(std::size_t record, Log* report) const;
+  std::size_t size() const { return checks_.size(); }
+
+ private:
+  Library& lib_;
+  std::vector<UsableProperty> checks_;
+};
+
 // A setting as written: the dipole moment's unit is spelled the simulator's way.
 std::string written_setting(const std::string& setting);
 
@@ -54,13 +70,13 @@ struct PropertyLayoutCounts {
 
 // The two counts over list 3, each a walk that reports, in this order. The
 // first-component count is the length of an aligned section's PROP-LIST.
-PropertyLayoutCounts count_property_layout(Library& lib);
+PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& checks);
 
 // Walks that only report: one over every property record, and one over the
 // records up to the first usable record of a second component (the records
 // a PROP-LIST pass meets).
-void report_all_properties(Library& lib);
-void report_first_component_properties(Library& lib);
+void report_all_properties(Library& lib, const PropertyChecks& checks);
+void report_first_component_properties(Library& lib, const PropertyChecks& checks);
 
 // The PROP-LIST and the value blocks of a section. The section is aligned
 // when every component's usable records stand together and carry the first
@@ -90,7 +106,7 @@ struct ScalarLayout {
 };
 
 // Silent: the walks that report are the writers' own.
-ScalarLayout plan_property_layout(Library& lib);
+ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks);
 ScalarLayout plan_parameter_layout(Library& lib);
 
 // The warning for a record whose value is not written because its component

@@ -25,10 +25,10 @@ const std::string& block_id(const ScalarLayout& layout, std::size_t block) {
 }
 
 // Each distinct setting once, on one IN-UNITS statement continued by "&".
-void write_in_units(Library& lib, Output& out, int distinctSettings) {
+void write_in_units(Library& lib, const PropertyChecks& checks, Output& out, int distinctSettings) {
   std::unordered_set<std::string> written;
-  for (const PropertyRecord& record : lib.store.properties) {
-    UsableProperty usable = check_property(lib.unitCache, record, &lib.log);
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const UsableProperty& usable = checks.check(i, &lib.log);
     if (!usable || !usable.setting) continue;
     std::string setting = written_setting(*usable.setting);
     if (written.empty()) out.put("  IN-UNITS SI ");
@@ -81,10 +81,11 @@ void write_parameter_values(Output& out, const std::string& id, const std::vecto
 
 // The walk of the PVAL pass, in list order: unusable records, and records
 // whose value is not written because their component gave the name before.
-void report_property_values(Library& lib, const ScalarLayout& layout) {
+void report_property_values(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout) {
   std::size_t next = 0;  // the layout's items are the usable records in order
-  for (const PropertyRecord& record : lib.store.properties) {
-    if (!check_property(lib.unitCache, record, &lib.log)) continue;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const PropertyRecord& record = lib.store.properties[i];
+    if (!checks.check(i, &lib.log)) continue;
     if (layout.items[next++].secondValue) report_second_value(lib.log, record.property, *record.component);
   }
 }
@@ -98,16 +99,17 @@ void report_parameter_values(Library& lib, const ScalarLayout& layout) {
 }  // namespace
 
 void write_scalar_property_section(Library& lib, Output& out, int& section) {
-  PropertyLayoutCounts counts = count_property_layout(lib);
+  PropertyChecks checks(lib);
+  PropertyLayoutCounts counts = count_property_layout(lib, checks);
   if (!lib.store.properties.empty()) out.print("PROP-DATA PD-%d\n", ++section);
-  write_in_units(lib, out, counts.distinctSettings);
+  write_in_units(lib, checks, out, counts.distinctSettings);
 
-  ScalarLayout layout = plan_property_layout(lib);
-  report_first_component_properties(lib);
+  ScalarLayout layout = plan_property_layout(lib, checks);
+  report_first_component_properties(lib, checks);
   write_prop_list(out, layout, kPropertyListBreak);
   out.put("\n");
 
-  report_property_values(lib, layout);
+  report_property_values(lib, checks, layout);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_property_values(out, block_id(layout, b), layout.block_values(b));
   }
