@@ -342,17 +342,21 @@ void write_record(Library& lib, Output& out, const FunctionRecord& record, const
   ComponentRecord& component = *record.component;
   lib.store.set_output_id(component, to_upper(component.outputId));
 
-  out.print("? PROPERTIES PARAMETERS UNARY \"T-DEPENDENT\" \"%s-1\" ? ", row.parameter);
-  out.print(" ; \"SI_MOLE\" ; \n");
-  out.print("\\ PROP-LIST PARAMNAME = %s", row.parameter);
-  out.print(" SETNO = 1 UNITROW = %2i \n", accepted.unitRow);
-  out.print(" UNITLABEL = \"%s\"", row.unitLabel);
-  out.print(" TUNITROW = 22 TUNITLABEL = K NEL = %2i \\ \n", row.elementCount);
-  out.print("\\ PVAL PARAMNAME2 = %s", row.parameter);
-  out.print(" CID = %s", component.outputId);
-  out.print(" UNITROW2 = %2i \n", accepted.unitRow);
-  out.print(" UNITLABEL2 = \"%s\"", accepted.dataUnit);
-  out.print(" TUNITROW2 = 22 TUNITLABEL2 = %s NEL2 = %2i \n", temperatureUnit, row.elementCount);
+  // The record's lines, each format read once for all its arguments.
+  out.print("? PROPERTIES PARAMETERS UNARY \"T-DEPENDENT\" \"%s-1\" ? "
+            " ; \"SI_MOLE\" ; \n"
+            "\\ PROP-LIST PARAMNAME = %s"
+            " SETNO = 1 UNITROW = %2i \n"
+            " UNITLABEL = \"%s\""
+            " TUNITROW = 22 TUNITLABEL = K NEL = %2i \\ \n",
+            row.parameter, row.parameter, accepted.unitRow, row.unitLabel, row.elementCount);
+  out.print("\\ PVAL PARAMNAME2 = %s"
+            " CID = %s"
+            " UNITROW2 = %2i \n"
+            " UNITLABEL2 = \"%s\""
+            " TUNITROW2 = 22 TUNITLABEL2 = %s NEL2 = %2i \n",
+            row.parameter, component.outputId, accepted.unitRow, accepted.dataUnit, temperatureUnit,
+            row.elementCount);
 
   const std::vector<double>& coefficients = *record.coefficients;
   int nel = row.elementCount;

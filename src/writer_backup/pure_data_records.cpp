@@ -152,16 +152,6 @@ char* put_text(char* p, std::string_view text) { return std::copy(text.begin(), 
 constexpr std::string_view kTail = " <0> <0> / \n";
 constexpr std::string_view kPercentTail = "%\" <0> <0> / \n";
 
-void write_entry(Output& out, std::string_view number, const std::string& label, std::string_view value,
-                 bool percent) {
-  out.put_in_place(number.size() + label.size() + 1 + value.size() + kPercentTail.size(), [&](char* p) {
-    p = put_text(put_text(p, number), label);
-    if (!percent) return put_text(put_text(p, value), kTail);
-    *p++ = '"';
-    return put_text(put_text(p, value), kPercentTail);
-  });
-}
-
 // The entry number of a line, the record counter after the line has
 // increased it. Its digits are copied as one piece of kSize characters,
 // into room that an entry has after them.
@@ -169,7 +159,6 @@ struct EntryNumber {
   static constexpr size_t kSize = 16;
   explicit EntryNumber(int& recordCounter)
       : size(static_cast<size_t>(std::to_chars(digits, digits + kSize, ++recordCounter).ptr - digits)) {}
-  std::string_view text() const { return std::string_view(digits, size); }
   char* put(char* p) const {
     std::memcpy(p, digits, kSize);
     return p + size;
@@ -177,6 +166,16 @@ struct EntryNumber {
   char digits[kSize] = {};
   size_t size;
 };
+
+void write_entry(Output& out, const EntryNumber& number, const std::string& label, std::string_view value,
+                 bool percent) {
+  out.put_in_place(EntryNumber::kSize + label.size() + 1 + value.size() + kPercentTail.size(), [&](char* p) {
+    p = put_text(number.put(p), label);
+    if (!percent) return put_text(put_text(p, value), kTail);
+    *p++ = '"';
+    return put_text(put_text(p, value), kPercentTail);
+  });
+}
 
 // The entry of a DATA value, its number written where the entry is: the
 // value itself, as a DATA value is never a relative deviation.
@@ -189,7 +188,7 @@ void write_data_entry(Output& out, const EntryNumber& number, const std::string&
 }
 
 // The entry of one value of a line, given by its text; a star writes none.
-void write_value_entry(Output& out, std::string_view number, const std::string* label, std::string_view value,
+void write_value_entry(Output& out, const EntryNumber& number, const std::string* label, std::string_view value,
                        EntryCall call) {
   if (!label || value == "*") return;
   // A leading minus marks a relative deviation; one inside (1E-05) does not.
@@ -213,7 +212,7 @@ const std::string* value_label(const EntryLabels& labels, size_t k) {
 void write_entries(const EntryLabels& labels, const Fields& values, EntryCall call, int& recordCounter,
                    Output& out) {
   EntryNumber number(recordCounter);
-  for (size_t k = 0; k < values.size(); ++k) write_value_entry(out, number.text(), value_label(labels, k), values[k], call);
+  for (size_t k = 0; k < values.size(); ++k) write_value_entry(out, number, value_label(labels, k), values[k], call);
 }
 
 // ----- the records -----
@@ -314,7 +313,7 @@ void write_deviation_entries(const PureRecord& record, const SlotLabels& labels,
     const PureColumn* column = record.slots[i];
     if (!column) continue;
     char buf[kFieldTextSize];
-    write_value_entry(out, number.text(), labels.slot[i],
+    write_value_entry(out, number, labels.slot[i],
                       error_text(buf, column->deviation, record.table.cell(row, column->index).error),
                       EntryCall::Deviation);
   }
