@@ -110,14 +110,19 @@ bool same_names(const ScalarLayout& layout, const std::vector<std::size_t>& a,
 void group_items(ScalarLayout& layout) {
   std::unordered_map<std::string, std::size_t> blockOf;
   std::unordered_map<std::string_view, std::size_t> nameIndex;
+  std::size_t block = 0;  // of the run the item is in
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
     ScalarLayout::Item& item = layout.items[i];
     const std::string& id = item.component->outputId;
+    // Within a run of one ID the block is the run's.
     bool newRun = i == 0 || layout.items[i - 1].component->outputId != id;
-    auto [block, inserted] = blockOf.try_emplace(id, layout.blocks.size());
-    if (inserted) layout.blocks.emplace_back();
-    else if (newRun) layout.aligned = false;
-    layout.blocks[block->second].push_back(i);
+    if (newRun) {
+      auto [found, inserted] = blockOf.try_emplace(id, layout.blocks.size());
+      if (inserted) layout.blocks.emplace_back();
+      else layout.aligned = false;
+      block = found->second;
+    }
+    layout.blocks[block].push_back(i);
 
     auto [name, added] = nameIndex.try_emplace(item.name, layout.names.size());
     if (added) {
