@@ -110,15 +110,21 @@ const char* parse_directive(const char* p, Directive& directive) {
 }
 
 // The decimal exponents x that the quick way handles; the powers of ten
-// 1e(5 - x) that scale their numbers to six digits before the point, from
-// the highest x down; and 1e(x + 1), the first number of the next exponent,
-// from the lowest x up. All are doubles rounded once.
+// 1e(5 - x) that scale their numbers to six digits before the point, times
+// 2^32 for 32 bits after it, from x = kHighestExponent + 1 down; and
+// 1e(x + 1), the first number of the next exponent, from the lowest x up.
+// All are doubles rounded once (a power of two scales exactly).
 constexpr int kLowestExponent = -17;
 constexpr int kHighestExponent = 27;
-constexpr double kScales[] = {
-    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
-    1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double k2p32 = 4294967296.0;
+constexpr double kFixedScales[] = {
+    1e-23 * k2p32, 1e-22 * k2p32, 1e-21 * k2p32, 1e-20 * k2p32, 1e-19 * k2p32, 1e-18 * k2p32, 1e-17 * k2p32,
+    1e-16 * k2p32, 1e-15 * k2p32, 1e-14 * k2p32, 1e-13 * k2p32, 1e-12 * k2p32, 1e-11 * k2p32, 1e-10 * k2p32,
+    1e-9 * k2p32, 1e-8 * k2p32, 1e-7 * k2p32, 1e-6 * k2p32, 1e-5 * k2p32, 1e-4 * k2p32, 1e-3 * k2p32,
+    1e-2 * k2p32, 1e-1 * k2p32, 1e0 * k2p32, 1e1 * k2p32, 1e2 * k2p32, 1e3 * k2p32, 1e4 * k2p32, 1e5 * k2p32,
+    1e6 * k2p32, 1e7 * k2p32, 1e8 * k2p32, 1e9 * k2p32, 1e10 * k2p32, 1e11 * k2p32, 1e12 * k2p32, 1e13 * k2p32,
+    1e14 * k2p32, 1e15 * k2p32, 1e16 * k2p32, 1e17 * k2p32, 1e18 * k2p32, 1e19 * k2p32, 1e20 * k2p32,
+    1e21 * k2p32, 1e22 * k2p32};
 constexpr double kNextDecades[] = {
     1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
     1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
@@ -145,11 +151,14 @@ bool six_digits(double v, std::uint32_t& digits, int& exponent) {
   // Right next to a power of ten the rounded bound may misjudge the
   // exponent: the digits then come out as 1000000, or as 99999 and a
   // fraction that rounds them up to 100000.
-  x += v >= kNextDecades[x - kLowestExponent];
+  auto scale = static_cast<size_t>(kHighestExponent + 1 - x);
+  double low = v * kFixedScales[scale];
+  double high = v * kFixedScales[scale - 1];
+  bool next = v >= kNextDecades[x - kLowestExponent];
+  x += next;
   if (x > kHighestExponent) return false;
-  // Below 2^20, so that scaled * 2^32 is exact and below 2^52.
-  double scaled = v * kScales[kHighestExponent - x];
-  auto fixed = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled * 4294967296.0));
+  // Below 2^52, as the scaled value is below 2^20.
+  auto fixed = static_cast<std::uint64_t>(static_cast<std::int64_t>(next ? high : low));
   auto fraction = static_cast<std::uint32_t>(fixed);
   if (fraction - (kHalf - kScaledError) <= 2 * kScaledError) return false;
   digits = static_cast<std::uint32_t>(fixed >> 32) + (fraction >> 31);
@@ -173,8 +182,14 @@ constexpr char kDigitPairs[] =
 // pieces.
 std::uint64_t digit_word(std::uint32_t digits) {
   auto pair = [](std::uint32_t n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint16_t two;
+    std::memcpy(&two, kDigitPairs + 2 * n, sizeof two);
+    return static_cast<std::uint64_t>(two);
+#else
     return static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n])) |
            static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n + 1])) << 8;
+#endif
   };
   return pair(digits / 10000) | pair(digits / 100 % 100) << 16 | pair(digits % 100) << 32;
 }

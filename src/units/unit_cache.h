@@ -3,6 +3,7 @@
 // is exactly what find_unit_setting and convert_unit give.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,14 +17,26 @@ class UnitCache {
   // none, and the factor of convert_unit.
   const std::optional<std::string>& find_unit_setting(std::string_view unit, int category, double& factor);
 
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    latest_ = {};
+  }
 
  private:
   struct Entry {
     std::optional<std::string> setting;
     double factor = 1.0;
   };
+  // The unit last asked for in a category, as the records of a category
+  // mostly share one unit: found again without building a key.
+  struct Latest {
+    std::string unit;
+    const Entry* entry = nullptr;
+  };
+  static constexpr int kLatestCategories = 64;
+
   std::unordered_map<std::string, Entry> entries_;  // by category and unit
+  std::array<Latest, kLatestCategories> latest_;
 };
 
 }  // namespace velgrin

@@ -63,22 +63,27 @@ void store_token(GroupHeader& header, std::string_view key, std::string_view val
   }
 }
 
+char* put_text(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
 // "%d PROPLIST = \"%s%s\" PROPLABEL = \"%s\" VALUE = %s <0> <0>", the value
-// as "\"%s%%\"" for a relative deviation; written piece by piece, as there
-// is an entry for every value of a table.
+// as "\"%s%%\"" for a relative deviation; put together in place, as there is
+// an entry for every value of a table.
 void write_entry(Output& out, std::uint32_t number, std::string_view quantity, std::string_view name,
                  std::string_view label, std::string_view value, bool percent) {
-  char digits[16];
-  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  out.put(std::string_view(digits, static_cast<size_t>(end - digits)));
-  out.put(" PROPLIST = \"");
-  out.put(quantity);
-  out.put(name);
-  out.put("\" PROPLABEL = \"");
-  out.put(label);
-  out.put(percent ? "\" VALUE = \"" : "\" VALUE = ");
-  out.put(value);
-  out.put(percent ? "%\" <0> <0>" : " <0> <0>");
+  constexpr size_t kNumberSize = 10;
+  constexpr std::string_view kList = " PROPLIST = \"";
+  constexpr std::string_view kLabel = "\" PROPLABEL = \"";
+  std::string_view valueStart = percent ? "\" VALUE = \"" : "\" VALUE = ";
+  std::string_view tail = percent ? "%\" <0> <0>" : " <0> <0>";
+  size_t most = kNumberSize + kList.size() + quantity.size() + name.size() + kLabel.size() + label.size() +
+                valueStart.size() + value.size() + tail.size();
+  out.put_in_place(most, [&](char* p) {
+    p = std::to_chars(p, p + kNumberSize, number).ptr;
+    p = put_text(put_text(put_text(p, kList), quantity), name);
+    p = put_text(put_text(p, kLabel), label);
+    p = put_text(put_text(p, valueStart), value);
+    return put_text(p, tail);
+  });
 }
 
 // One call's walk over the values of its line, along the letters of the

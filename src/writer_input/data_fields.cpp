@@ -59,22 +59,28 @@ char* write_value_field(char* p, double value, double factor) {
 }
 
 char* write_row_number(char* p, int number) {
-  if (number >= 0 && number < 100) {
-    p[0] = number < 10 ? ' ' : static_cast<char>('0' + number / 10);
+  // Only a single digit is short of the width.
+  if (number >= 0 && number < 10) {
+    p[0] = ' ';
+    p[1] = static_cast<char>('0' + number);
+    return p + 2;
+  }
+  if (number >= 10 && number < 100) {
+    p[0] = static_cast<char>('0' + number / 10);
     p[1] = static_cast<char>('0' + number % 10);
     return p + 2;
   }
-  char* end = std::to_chars(p + 1, p + kRowNumberSize, number).ptr;
-  if (end - p > 2) return std::copy(p + 1, end, p);
-  *p = ' ';
-  return end;
+  return std::to_chars(p, p + kRowNumberSize, number).ptr;
 }
 
 char* write_text_field(char* p, std::string_view text) {
   *p++ = ' ';
   char* end = text.data() == p ? p + text.size() : std::copy(text.begin(), text.end(), p);
   if (text.size() >= kFieldWidth) return end;
-  std::memset(end, ' ', kFieldWidth - text.size());
+  // The blanks as one piece of the field's width, which the field's room
+  // holds after any shorter text.
+  static constexpr char kBlanks[kFieldWidth + 1] = "           ";
+  std::memcpy(end, kBlanks, kFieldWidth);
   return p + kFieldWidth;
 }
 

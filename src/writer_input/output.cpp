@@ -3,7 +3,9 @@
 namespace velgrin {
 namespace {
 
-constexpr size_t kBufferSize = 1 << 16;
+// Large pieces, each handed to the system in one write: the file itself
+// keeps no buffer of its own, which would split every piece in two.
+constexpr size_t kBufferSize = 1 << 20;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ bool Output::open(const char* path) {
   flush();
   file_ = path ? std::fopen(path, "w") : nullptr;
   failed_ = false;
+  if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   return file_ != nullptr;
 }
 

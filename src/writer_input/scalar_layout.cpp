@@ -113,12 +113,12 @@ void group_items(ScalarLayout& layout) {
     ScalarLayout::Item& item = layout.items[i];
     const std::string& id = item.component->outputId;
     bool newRun = i == 0 || layout.items[i - 1].component->outputId != id;
-    auto [block, inserted] = blockOf.emplace(id, layout.blocks.size());
+    auto [block, inserted] = blockOf.try_emplace(id, layout.blocks.size());
     if (inserted) layout.blocks.emplace_back();
     else if (newRun) layout.aligned = false;
     layout.blocks[block->second].push_back(i);
 
-    auto [name, added] = nameIndex.emplace(item.name, layout.names.size());
+    auto [name, added] = nameIndex.try_emplace(item.name, layout.names.size());
     if (added) {
       layout.names.push_back(item.name);
       layout.listItems.push_back(i);

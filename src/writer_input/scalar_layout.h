@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velgrin {
@@ -23,7 +24,7 @@ struct PropertyRecord;
 struct ParameterRecord;
 
 struct ScalarPropertyRow {
-  const char* ppdxName;
+  std::string_view ppdxName;
   const char* simulatorName;  // null: known, but not written
   int category;               // unit category, 0 for none
 };
