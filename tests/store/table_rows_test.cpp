@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <vector>
@@ -22,7 +23,7 @@ TEST(TableRows, TablesInOneArenaKeepTheirOwnCells) {
   for (int t = 0; t < 60; ++t) {
     TableRows rows(arena);
     std::vector<TableCell> model;
-    const std::size_t target = t % 20 == 7 ? 3000000 : rng() % 5000;
+    const std::size_t target = t % 20 == 7 ? 700000 : rng() % 5000;
     while (model.size() < target) {
       std::size_t more = 1 + rng() % 400;
       if (rows.capacity() < model.size() + more) rows.reserve(std::max(model.size() + more, 2 * rows.capacity()));
@@ -53,7 +54,18 @@ TEST(TableRows, TablesInOneArenaKeepTheirOwnCells) {
     }
   }
   // The room a table outgrew or left spare is used again or freed.
-  EXPECT_LE(arena.reserved_bytes(), 2 * live * sizeof(TableCell) + (std::size_t{64} << 20));
+  EXPECT_LE(arena.reserved_bytes(), 2 * live * sizeof(TableCell) + (std::size_t{32} << 20));
+}
+
+// A table that outgrows block after block leaves none of them behind.
+TEST(TableRows, OutgrownBlocksAreFreed) {
+  CellArena arena;
+  TableRows rows(arena);
+  while (rows.size() < 2000000) {
+    rows.reserve(std::max<std::size_t>(64, 2 * rows.capacity()));
+    rows.resize(rows.capacity());
+  }
+  EXPECT_LE(arena.reserved_bytes(), rows.capacity() * sizeof(TableCell) + (std::size_t{1} << 20));
 }
 
 // A copy holds its cells on its own: it outlives the arena, and changing
