@@ -34,11 +34,6 @@ void append_error_field(std::string& out, DeviationMode mode, double error) {
   out.append(buf, write_error_field(buf, mode, error));
 }
 
-void append_value_field(std::string& out, double value, double factor) {
-  char buf[kFieldSize];
-  out.append(buf, write_value_field(buf, value, factor));
-}
-
 void append_row_number(std::string& out, int number) {
   char buf[kRowNumberSize];
   out.append(buf, write_row_number(buf, number));

@@ -24,9 +24,6 @@ inline DeviationMode deviation_mode(int errorUnitCheck) {
 // converted, and a missing one is a star.
 void append_error_field(std::string& out, DeviationMode mode, double error);
 
-// " %-11G" with value * factor, or a star for a missing value.
-void append_value_field(std::string& out, double value, double factor);
-
 // " %-11s" with text: a star, or a filler such as "0" or "1".
 void append_text_field(std::string& out, std::string_view text);
 
@@ -47,6 +44,7 @@ std::string_view value_text(char* buf, double value, double factor);
 // the end of what it wrote, at most kFieldSize characters (a row number at
 // most kRowNumberSize).
 char* write_error_field(char* p, DeviationMode mode, double error);
+// " %-11G" with value * factor, or a star for a missing value.
 char* write_value_field(char* p, double value, double factor);
 // text of at most kFieldSize - 1 characters, which may stand at p + 1.
 char* write_text_field(char* p, std::string_view text);

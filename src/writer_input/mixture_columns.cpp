@@ -189,26 +189,31 @@ void append_block_slots(std::vector<RowSlot>& slots, const std::vector<int>& col
   }
 }
 
+// The fields of the slots put together in place, in room for the longest
+// field of each; write_field(p, slot) writes one and gives its end.
+template <class WriteField>
+void append_slot_fields(std::string& line, const std::vector<RowSlot>& slots, WriteField write_field) {
+  size_t start = line.size();
+  line.resize(start + slots.size() * kFieldSize);
+  char* p = &line[start];
+  for (const RowSlot& slot : slots) p = write_field(p, slot);
+  line.resize(static_cast<size_t>(p - line.data()));
+}
+
 void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,
                        const std::vector<RowSlot>& slots) {
-  for (const RowSlot& slot : slots) {
-    if (slot.column < 0 || is_missing(table.cell(row, slot.column).value)) {
-      append_text_field(line, slot.text);
-    } else {
-      append_value_field(line, table.cell(row, slot.column).value, slot.factor);
-    }
-  }
+  append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
+    if (slot.column < 0 || is_missing(table.cell(row, slot.column).value)) return write_text_field(p, slot.text);
+    return write_value_field(p, table.cell(row, slot.column).value, slot.factor);
+  });
 }
 
 void append_deviation_slots(std::string& line, const MixtureTableRecord& table, int row,
                             const std::vector<RowSlot>& slots) {
-  for (const RowSlot& slot : slots) {
-    if (slot.column < 0) {
-      append_text_field(line, "*");
-    } else {
-      append_error_field(line, slot.mode, table.cell(row, slot.column).error);
-    }
-  }
+  append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
+    if (slot.column < 0) return write_text_field(p, "*");
+    return write_error_field(p, slot.mode, table.cell(row, slot.column).error);
+  });
 }
 
 void mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,

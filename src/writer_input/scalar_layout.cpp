@@ -47,8 +47,8 @@ constexpr ScalarPropertyRow kScalarProperties[] = {
 };
 
 struct ScalarParameterRow {
-  const char* model;
-  const char* parameter;
+  std::string_view model;
+  std::string_view parameter;
   const char* simulatorName;  // null: known, but not written
 };
 
