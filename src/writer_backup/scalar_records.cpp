@@ -2,6 +2,7 @@
 // backup-format file: a PROP-LIST of the names, then one PVAL line per
 // usable record.
 #include <string>
+#include <string_view>
 
 #include "entry/library.h"
 #include "store/text.h"
@@ -35,6 +36,18 @@ void write_property_list_entry(const PropertyChecks& checks, std::size_t recordI
             name, unitRow, label);
 }
 
+// A PVAL line: its start, then "%s CID = %s UVALUE = %G <0> <0> \\ \n",
+// written in pieces as there is one for every record.
+void write_pval_line(Output& out, std::string_view start, std::string_view name, std::string_view id, double value) {
+  out.put(start);
+  out.put(name);
+  out.put(" CID = ");
+  out.put(id);
+  out.put(" UVALUE = ");
+  out.put_in_place(kGBufferSize, [&](char* p) { return p + write_g(p, value); });
+  out.put(" <0> <0> \\ \n");
+}
+
 }  // namespace
 
 void write_scalar_property_record(Library& lib, Output& out, int& section) {
@@ -61,8 +74,8 @@ void write_scalar_property_record(Library& lib, Output& out, int& section) {
     PropertyRecord& record = lib.store.properties[i];
     const UsableProperty& usable = checks.check(i, &lib.log);
     if (!usable) continue;
-    out.print("\\ PVAL  PARAMNAME2 = %s CID = %s UVALUE = %G <0> <0> \\ \n", usable.row->simulatorName,
-              upper_case_id(lib, *record.component), record.value * usable.factor);
+    write_pval_line(out, "\\ PVAL  PARAMNAME2 = ", usable.row->simulatorName, upper_case_id(lib, *record.component),
+                    record.value * usable.factor);
   }
   out.put("\n\n");
 }
@@ -82,8 +95,7 @@ void write_scalar_parameter_record(Library& lib, Output& out, int& section) {
   for (ParameterRecord& record : lib.store.parameters) {
     const char* name = parameter_name(record);
     if (!name) continue;
-    out.print("\\ PVAL PARAMNAME2 = %s CID = %s UVALUE = %G <0> <0> \\ \n", name,
-              upper_case_id(lib, *record.component), record.value);
+    write_pval_line(out, "\\ PVAL PARAMNAME2 = ", name, upper_case_id(lib, *record.component), record.value);
   }
   out.put("\n\n");
 }

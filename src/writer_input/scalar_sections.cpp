@@ -1,6 +1,7 @@
 // The scalar property section PROP-DATA PD- and the scalar parameter section
 // PROP-DATA P- of the input-language file.
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "entry/library.h"
@@ -18,7 +19,17 @@ constexpr const char* kParameterListBreak = " & \n            ";
 // The item after which no slash follows.
 bool is_last(std::size_t written, std::size_t count) { return written + 1 == count; }
 
-std::string item_text(const std::optional<double>& value) { return value ? format_g(*value) : "*"; }
+// "%s" of a value, or a star for none, between its separators; a value is
+// written into the output without a text of its own.
+void put_item(Output& out, std::string_view before, const std::optional<double>& value, std::string_view after) {
+  out.put(before);
+  if (value) {
+    out.put_in_place(kGBufferSize, [&](char* p) { return p + write_g(p, *value); });
+  } else {
+    out.put("*");
+  }
+  out.put(after);
+}
 
 const std::string& block_id(const ScalarLayout& layout, std::size_t block) {
   return layout.items[layout.blocks[block].front()].component->outputId;
@@ -57,8 +68,9 @@ void write_property_values(Output& out, const std::string& id, const std::vector
   out.print("\n  PVAL % 5s", id);
   int position = 1;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const char* format = is_last(i, values.size()) ? " %s " : position == 1 ? " %s /" : "  %s /";
-    out.print(format, item_text(values[i]));
+    // " %s ", " %s /" or "  %s /"
+    if (is_last(i, values.size())) put_item(out, " ", values[i], " ");
+    else put_item(out, position == 1 ? " " : "  ", values[i], " /");
     if (++position > kItemsPerLine) {
       out.put("  \n            ");
       position = 1;
@@ -71,7 +83,7 @@ void write_parameter_values(Output& out, const std::string& id, const std::vecto
   out.print("\n  PVAL % 5s", id);
   int position = 1;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    out.print(is_last(i, values.size()) ? "  %s " : "  %s /", item_text(values[i]));
+    put_item(out, "  ", values[i], is_last(i, values.size()) ? " " : " /");  // "  %s " or "  %s /"
     if (++position > kItemsPerLine) {
       out.print("\n  PVAL % 5s", id);
       position = 1;
