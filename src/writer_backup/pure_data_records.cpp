@@ -325,8 +325,9 @@ void write_data_entries(const PureRecord& record, const SlotLabels& labels, int 
   EntryNumber number(recordCounter);
   for (int i = 0; i < record.slotCount; ++i) {
     const PureColumn* column = record.slots[i];
-    double value = column ? record.table.cell(row, column->index).value : kMissingValue;
-    if (labels.slot[i] && !is_missing(value)) write_data_entry(out, number, *labels.slot[i], value * column->factor);
+    if (!column || !labels.slot[i]) continue;
+    double value = record.table.cell(row, column->index).value;
+    if (!is_missing(value)) write_data_entry(out, number, *labels.slot[i], value * column->factor);
   }
 }
 
