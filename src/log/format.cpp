@@ -273,12 +273,6 @@ void append_g(std::string& out, double v) {
   out.append(buf, write_g(buf, v));
 }
 
-std::string format_g(double v) {
-  std::string s;
-  append_g(s, v);
-  return s;
-}
-
 void format_to(FormatSink& out, const char* fmt, std::initializer_list<FormatArg> args) {
   auto arg = args.begin();
   const char* p = fmt;

@@ -73,7 +73,5 @@ void append_g(std::string& out, double v);
 constexpr size_t kGBufferSize = 40;
 size_t write_g(char* buf, double v);
 
-// v as printf "%G" writes it.
-std::string format_g(double v);
 
 }  // namespace velgrin

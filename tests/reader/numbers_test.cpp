@@ -175,7 +175,7 @@ TEST(Numbers, DecimalCommaLocaleChangesNothing) {
     GTEST_SKIP() << "no locale with a decimal comma installed";
   }
   EXPECT_EQ(read_double("1.5"), 1.5);
-  EXPECT_EQ(format_g(1.5), "1.5");
+  EXPECT_EQ(format("%G", 1.5), "1.5");
   EXPECT_EQ(format(" %-11G", 0.25), " 0.25       ");
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
