@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -148,29 +147,6 @@ class WrittenComponents {
   std::array<std::vector<std::unordered_set<std::string>>, kTableCount> sets_;
 };
 
-// The units of a file's FUNCTION blocks are mostly the same few: a pass
-// checks and translates each once.
-class FunctionUnits {
- public:
-  // Whether find_function_unit_setting finds the unit in the category.
-  bool known(std::string_view unit, int category) {
-    std::string key(1, static_cast<char>(category));
-    key.append(unit);
-    auto [it, added] = known_.try_emplace(std::move(key), false);
-    if (added) it->second = find_function_unit_setting(unit, category).has_value();
-    return it->second;
-  }
-  const std::string& translated(std::string_view unit) {
-    auto [it, added] = translated_.try_emplace(std::string(unit));
-    if (added) it->second = translate_unit_name(unit);
-    return it->second;
-  }
-
- private:
-  std::unordered_map<std::string, bool> known_;  // by category and unit
-  std::unordered_map<std::string, std::string> translated_;
-};
-
 // The parameter that a block's result property gives.
 struct AcceptedParameter {
   const FunctionParameterRow* row = nullptr;
@@ -219,7 +195,7 @@ void report_unit_refused(Log& log, std::string_view unit, std::string_view prope
 
 // Checks the units of the temperature properties and gives the temperature
 // unit as written. false when the block is to be skipped.
-bool scan_temperature(Log& log, FunctionUnits& units, const FunctionRecord& record, std::string& temperatureUnit) {
+bool scan_temperature(Log& log, UnitCache& units, const FunctionRecord& record, std::string& temperatureUnit) {
   int counted = 0;
   bool accepted = false;
   for (int i = 0; i < property_count(record); ++i) {
@@ -227,7 +203,7 @@ bool scan_temperature(Log& log, FunctionUnits& units, const FunctionRecord& reco
     if (!is_temperature(property)) continue;
     ++counted;
     std::string_view unit = entry(record.units, i);
-    if (!units.known(unit, kTemperature)) {
+    if (!units.function_unit_known(unit, kTemperature)) {
       report_unit_refused(log, unit, property, record.function);
       break;
     }
@@ -259,8 +235,8 @@ const FunctionParameterRow* find_parameter_row(const FunctionParameterTable& tab
 enum class Choice { Accepted, Skipped, NoResultProperty };
 
 // The first property other than "T" is the result property; it alone decides.
-Choice choose_parameter(Library& lib, FunctionUnits& units, const FunctionRecord& record,
-                        const FunctionParameterTable& table, WrittenComponents& written, AcceptedParameter& accepted) {
+Choice choose_parameter(Library& lib, const FunctionRecord& record, const FunctionParameterTable& table,
+                        WrittenComponents& written, AcceptedParameter& accepted) {
   for (int i = 0; i < property_count(record); ++i) {
     std::string_view property = entry(record.properties, i);
     if (property == "T") continue;
@@ -271,7 +247,7 @@ Choice choose_parameter(Library& lib, FunctionUnits& units, const FunctionRecord
       return Choice::Skipped;
     }
     std::string_view unit = entry(record.units, i);
-    if (!units.known(unit, row->category)) {
+    if (!lib.unitCache.function_unit_known(unit, row->category)) {
       report_unit_refused(lib.log, unit, property, table.function);
       return Choice::Skipped;
     }
@@ -287,7 +263,7 @@ Choice choose_parameter(Library& lib, FunctionUnits& units, const FunctionRecord
     }
     accepted.row = row;
     accepted.unitRow = category_unit_row(row->category);
-    accepted.dataUnit = units.translated(unit);
+    accepted.dataUnit = lib.unitCache.translated_name(unit);
     return Choice::Accepted;
   }
   return Choice::NoResultProperty;
@@ -369,8 +345,7 @@ void write_record(Library& lib, Output& out, const FunctionRecord& record, const
   write_element(out, nel, first_bound(record.upperBounds), true);
 }
 
-void write_function_record(Library& lib, Output& out, const FunctionRecord& record, FunctionUnits& units,
-                           WrittenComponents& written) {
+void write_function_record(Library& lib, Output& out, const FunctionRecord& record, WrittenComponents& written) {
   const VocabularyRow* function = find_function(record.function);
   const FunctionParameterTable* table = supported_table(function);
   if (!table) {
@@ -378,9 +353,9 @@ void write_function_record(Library& lib, Output& out, const FunctionRecord& reco
     return;
   }
   std::string temperatureUnit;
-  if (!scan_temperature(lib.log, units, record, temperatureUnit)) return;
+  if (!scan_temperature(lib.log, lib.unitCache, record, temperatureUnit)) return;
   AcceptedParameter accepted;
-  if (choose_parameter(lib, units, record, *table, written, accepted) != Choice::Accepted) return;
+  if (choose_parameter(lib, record, *table, written, accepted) != Choice::Accepted) return;
   // A refused block below keeps its component in the written list.
   if (!coefficients_fit(lib.log, record, *accepted.row)) return;
   write_record(lib, out, record, accepted, temperatureUnit);
@@ -391,8 +366,7 @@ void write_function_record(Library& lib, Output& out, const FunctionRecord& reco
 void write_function_records(Library& lib, Output& out) {
   // Fresh for every pass, so every export starts with empty lists.
   WrittenComponents written;
-  FunctionUnits units;
-  for (const FunctionRecord& record : lib.store.functions) write_function_record(lib, out, record, units, written);
+  for (const FunctionRecord& record : lib.store.functions) write_function_record(lib, out, record, written);
 }
 
 }  // namespace velgrin

@@ -23,6 +23,7 @@ TEST(UnitCache, GivesWhatTheUnitsGive) {
       {"bar", kPressure},   {"Pa", kPressure},         {"Pa", kPressure},       {"bar", kPressure},
       {"K", kPressure},     {"kJ/kmol", kMoleEnthalpy}, {"kJ/kmol", kMoleEnthalpy}, {"g/mol", kNoUnit},
       {"kg/kmol", kNoUnit}, {"g/mol", kNoUnit},        {"", kTemperature},      {"K", kTemperature},
+      {"mN/m", kSurfaceTension}, {"MPa", kPressure},   {"mN/m", kSurfaceTension},
   };
   UnitCache cache;
   for (int round = 0; round < 2; ++round) {
@@ -35,6 +36,12 @@ TEST(UnitCache, GivesWhatTheUnitsGive) {
       else expected = find_unit_setting(l.unit, l.category, factor);
       EXPECT_EQ(cached, expected) << l.unit << " " << l.category;
       EXPECT_EQ(cachedFactor, factor) << l.unit << " " << l.category;
+      if (l.category != kNoUnit) {
+        EXPECT_EQ(cache.function_unit_known(l.unit, l.category),
+                  find_function_unit_setting(l.unit, l.category).has_value())
+            << l.unit << " " << l.category;
+      }
+      EXPECT_EQ(cache.translated_name(l.unit), translate_unit_name(l.unit)) << l.unit;
     }
     cache.clear();
   }
