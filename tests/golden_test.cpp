@@ -92,7 +92,7 @@ ReadOutcome read_only(const std::string& input, bool keepTableValues) {
   auto take = [&](const auto& tables) {
     for (const auto& table : tables) {
       outcome.rows.emplace_back(table.rowCount, table.rowCapacity);
-      outcome.cellsKept = outcome.cellsKept || !table.rows.empty();
+      outcome.cellsKept = outcome.cellsKept || !table.rows.empty() || !table.errors.empty();
     }
   };
   take(lib.store.pureTables);

@@ -175,7 +175,6 @@ class TableHandler : public BlockHandler {
       rowsBefore_ = current_->rowCapacity;
     }
     current_ = nullptr;
-    errorRow_ = -1;
   }
 
  private:
@@ -284,9 +283,7 @@ class TableHandler : public BlockHandler {
     if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
     if (!lib_.reader.keepTableValues) return 0;
-    Record& table = *current_;
-    errorRow_ = table.rowCount;
-    for (int i = 0; i < table.propertyCount; ++i) table.cell(errorRow_, i).error = rowValues_[i];
+    current_->set_errors_from(current_->rowCount, rowValues_);
     return 0;
   }
 
@@ -294,16 +291,8 @@ class TableHandler : public BlockHandler {
     if (!split_row(line, kDataKeyword, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
-    if (!lib_.reader.keepTableValues) {
-      ++table.rowCount;
-      return 0;
-    }
-    const int columns = table.propertyCount;
-    TableCell* cells = &table.cell(table.rowCount, 0);
-    for (int i = 0; i < columns; ++i) cells[i].value = rowValues_[i];
-    if (errorRow_ >= 0) {
-      const TableCell* errors = &table.cell(errorRow_, 0);
-      for (int i = 0; i < columns; ++i) cells[i].error = errors[i].error;
+    if (lib_.reader.keepTableValues) {
+      std::copy(rowValues_, rowValues_ + table.propertyCount, &table.value(table.rowCount, 0));
     }
     ++table.rowCount;
     return 0;
@@ -311,7 +300,6 @@ class TableHandler : public BlockHandler {
 
   Library& lib_;
   Record* current_ = nullptr;
-  int errorRow_ = -1;          // the row whose errors the last ERROR line set
   std::string savedUnitLine_;  // the latest UNIT line of this kind of table
   double rowValues_[kMaxFields];  // of the DATA or ERROR line being read
   int rowsBefore_ = 0;         // the rowCapacity of the table closed last

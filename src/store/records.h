@@ -89,16 +89,18 @@ struct PureTableRecord {  // list 5
   TextList phases;      // width 13 each
   TextList units;       // width 20 each
   TextList errorUnits;  // width 20 each
-  // rowCapacity rows of propertyCount cells; cell i of row r at
+  // rowCapacity rows of propertyCount values; value i of row r at
   // r * propertyCount + i.
   TableRows rows;
+  TableErrors errors;  // those of the ERROR lines, each from the row it set on
   int rowCapacity = 0;  // a multiple of 10
   int rowCount = 0;
 
-  TableCell& cell(int row, int column) { return rows[static_cast<size_t>(row) * propertyCount + column]; }
-  const TableCell& cell(int row, int column) const {
-    return rows[static_cast<size_t>(row) * propertyCount + column];
-  }
+  double& value(int row, int column) { return rows[static_cast<size_t>(row) * propertyCount + column]; }
+  double value(int row, int column) const { return rows[static_cast<size_t>(row) * propertyCount + column]; }
+  double error_at(int row, int column) const { return errors.at(row, column, propertyCount); }
+  // propertyCount errors for row and the later rows.
+  void set_errors_from(int row, const double* values) { errors.set_from(row, values, propertyCount); }
 };
 
 struct FunctionRecord {  // list 6
@@ -128,13 +130,14 @@ struct MixtureTableRecord {  // list 7
   std::string state;    // width 13
   TextList errorUnits;  // width 20 each
   TableRows rows;
+  TableErrors errors;
   int rowCapacity = 0;
   int rowCount = 0;
 
-  TableCell& cell(int row, int column) { return rows[static_cast<size_t>(row) * propertyCount + column]; }
-  const TableCell& cell(int row, int column) const {
-    return rows[static_cast<size_t>(row) * propertyCount + column];
-  }
+  double& value(int row, int column) { return rows[static_cast<size_t>(row) * propertyCount + column]; }
+  double value(int row, int column) const { return rows[static_cast<size_t>(row) * propertyCount + column]; }
+  double error_at(int row, int column) const { return errors.at(row, column, propertyCount); }
+  void set_errors_from(int row, const double* values) { errors.set_from(row, values, propertyCount); }
 };
 
 struct BinaryEntry {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -36,36 +39,46 @@ std::size_t standard_block_bytes(std::size_t blocksBefore) {
   return bytes;
 }
 
+struct FreeMemory {
+  void operator()(void* memory) const { std::free(memory); }
+};
+using BlockMemory = std::unique_ptr<void, FreeMemory>;
+
+// `bytes` bytes; nullptr when there is not enough memory.
+BlockMemory allocate_block_memory(std::size_t& bytes) { return BlockMemory(std::malloc(bytes)); }
+
 }  // namespace
 
 // One block of memory: cells from begin to top are handed out, top to end
 // are free.
 class CellArena::Block {
  public:
-  explicit Block(std::size_t cells)
-      : storage_(new unsigned char[cells * sizeof(TableCell)]),
-        begin_(reinterpret_cast<TableCell*>(storage_.get())),
-        top_(begin_),
-        end_(begin_ + cells),
-        populated_(reinterpret_cast<std::uintptr_t>(begin_)) {}
+  explicit Block(std::size_t cells) {
+    std::size_t bytes = cells * sizeof(double);
+    storage_ = allocate_block_memory(bytes);
+    if (!storage_) throw std::bad_alloc();
+    begin_ = top_ = static_cast<double*>(storage_.get());
+    end_ = begin_ + bytes / sizeof(double);
+    populated_ = reinterpret_cast<std::uintptr_t>(begin_);
+  }
 
-  bool holds(const TableCell* cells) const {
-    std::less<const TableCell*> before;
+  bool holds(const double* cells) const {
+    std::less<const double*> before;
     return !before(cells, begin_) && before(cells, end_);
   }
   bool empty() const { return top_ == begin_; }
-  std::size_t bytes() const { return static_cast<std::size_t>(end_ - begin_) * sizeof(TableCell); }
+  std::size_t bytes() const { return static_cast<std::size_t>(end_ - begin_) * sizeof(double); }
 
-  TableCell* allocate(std::size_t cells) {
+  double* allocate(std::size_t cells) {
     if (static_cast<std::size_t>(end_ - top_) < cells) return nullptr;
-    TableCell* result = top_;
+    double* result = top_;
     top_ += cells;
     populate();
     return result;
   }
 
   // Only the cells allocated last can change their length.
-  bool resize(TableCell* cells, std::size_t count, std::size_t wanted) {
+  bool resize(double* cells, std::size_t count, std::size_t wanted) {
     if (cells + count != top_ || static_cast<std::size_t>(end_ - cells) < wanted) return false;
     top_ = cells + wanted;
     populate();
@@ -87,28 +100,28 @@ class CellArena::Block {
 #endif
   }
 
-  std::unique_ptr<unsigned char[]> storage_;
-  TableCell* begin_ = nullptr;
-  TableCell* top_ = nullptr;
-  TableCell* end_ = nullptr;
-  std::uintptr_t populated_;  // the pages below are present
+  BlockMemory storage_;
+  double* begin_ = nullptr;
+  double* top_ = nullptr;
+  double* end_ = nullptr;
+  std::uintptr_t populated_ = 0;  // the pages below are present
 };
 
 CellArena::CellArena() = default;
 CellArena::~CellArena() = default;
 
-TableCell* CellArena::allocate(std::size_t cells) {
+double* CellArena::allocate(std::size_t cells) {
   if (!blocks_.empty()) {
-    if (TableCell* result = blocks_.back()->allocate(cells)) return result;
+    if (double* result = blocks_.back()->allocate(cells)) return result;
   }
-  const std::size_t standard = standard_block_bytes(blocks_.size()) / sizeof(TableCell);
+  const std::size_t standard = standard_block_bytes(blocks_.size()) / sizeof(double);
   blocks_.push_back(std::make_unique<Block>(std::max(standard, cells)));
   return blocks_.back()->allocate(cells);
 }
 
 // Only the last two blocks are searched: the rows being read are in one of
 // them, and older rows are given back only when the store is emptied.
-CellArena::Block* CellArena::block_of(const TableCell* cells) {
+CellArena::Block* CellArena::block_of(const double* cells) {
   const std::size_t n = blocks_.size();
   for (std::size_t i = n; i > 0 && i + 2 > n; --i) {
     if (blocks_[i - 1]->holds(cells)) return blocks_[i - 1].get();
@@ -116,12 +129,12 @@ CellArena::Block* CellArena::block_of(const TableCell* cells) {
   return nullptr;
 }
 
-bool CellArena::resize_in_place(TableCell* cells, std::size_t count, std::size_t wanted) {
+bool CellArena::resize_in_place(double* cells, std::size_t count, std::size_t wanted) {
   Block* block = block_of(cells);
   return block && block->resize(cells, count, wanted);
 }
 
-void CellArena::release(TableCell* cells, std::size_t count) {
+void CellArena::release(double* cells, std::size_t count) {
   Block* block = block_of(cells);
   if (!block || !block->resize(cells, count, 0) || !block->empty() || block == blocks_.back().get()) return;
   // A block left empty behind the last one is of no more use.
@@ -138,7 +151,7 @@ std::size_t CellArena::reserved_bytes() const {
 
 TableRows::TableRows(const TableRows& other) {
   if (other.size_ == 0) return;
-  own_ = std::make_unique<TableCell[]>(other.size_);
+  own_ = std::make_unique<double[]>(other.size_);
   std::copy(other.data_, other.data_ + other.size_, own_.get());
   data_ = own_.get();
   size_ = capacity_ = other.size_;
@@ -182,7 +195,7 @@ void TableRows::release() {
 void TableRows::reserve(std::size_t cells) {
   if (cells <= capacity_) return;
   if (!arena_) {
-    auto fresh = std::make_unique<TableCell[]>(cells);
+    auto fresh = std::make_unique<double[]>(cells);
     std::copy(data_, data_ + size_, fresh.get());
     own_ = std::move(fresh);
     data_ = own_.get();
@@ -193,7 +206,7 @@ void TableRows::reserve(std::size_t cells) {
     capacity_ = cells;
     return;
   }
-  TableCell* fresh = arena_->allocate(cells);
+  double* fresh = arena_->allocate(cells);
   std::uninitialized_copy(data_, data_ + size_, fresh);
   if (data_) arena_->release(data_, capacity_);
   data_ = fresh;
@@ -202,7 +215,7 @@ void TableRows::reserve(std::size_t cells) {
 
 void TableRows::resize(std::size_t cells) {
   reserve(cells);
-  for (std::size_t i = size_; i < cells; ++i) new (data_ + i) TableCell();
+  if (cells > size_) std::uninitialized_fill(data_ + size_, data_ + cells, 0.0);
   size_ = cells;
 }
 
@@ -216,11 +229,54 @@ void TableRows::shrink_to_fit() {
     if (arena_->resize_in_place(data_, capacity_, size_)) capacity_ = size_;
     return;
   }
-  auto fresh = std::make_unique<TableCell[]>(size_);
+  auto fresh = std::make_unique<double[]>(size_);
   std::copy(data_, data_ + size_, fresh.get());
   own_ = std::move(fresh);
   data_ = own_.get();
   capacity_ = size_;
+}
+
+void TableErrors::set_from(int row, const double* errors, int columns) {
+  const auto width = static_cast<std::size_t>(columns);
+  hitFrom_ = hitTo_ = 0;
+  hitSets_ = 0;
+  if (!starts_.empty()) {
+    if (starts_.back() == row) {
+      std::copy(errors, errors + columns, errors_.end() - columns);
+      return;
+    }
+    // Compared bit for bit, so that the errors read back are exactly those
+    // of the line.
+    if (std::memcmp(errors, errors_.data() + errors_.size() - width, width * sizeof(double)) == 0) return;
+  }
+  errors_.insert(errors_.end(), errors, errors + columns);
+  // Out of memory, the sets stay as they were.
+  try {
+    starts_.push_back(row);
+  } catch (...) {
+    errors_.resize(errors_.size() - width);
+    throw;
+  }
+}
+
+bool TableErrors::answers(std::size_t sets, int row) const {
+  return sets <= starts_.size() && (sets == 0 || starts_[sets - 1] <= row) &&
+         (sets == starts_.size() || row < starts_[sets]);
+}
+
+void TableErrors::look_up(int row, int columns) const {
+  std::size_t sets = hitSets_;
+  if (answers(sets + 1, row)) {
+    sets += 1;
+  } else if (sets > 0 && answers(sets - 1, row)) {
+    sets -= 1;
+  } else if (!answers(sets, row)) {
+    sets = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), row) - starts_.begin());
+  }
+  hitSets_ = sets;
+  hitFrom_ = sets == 0 ? std::numeric_limits<int>::min() : starts_[sets - 1];
+  hitTo_ = sets == starts_.size() ? std::numeric_limits<int>::max() : starts_[sets];
+  hitOffset_ = sets == 0 ? -1 : static_cast<std::ptrdiff_t>((sets - 1) * static_cast<std::size_t>(columns));
 }
 
 }  // namespace velgrin

@@ -1,7 +1,9 @@
-// The cells of the tables. A store's tables keep theirs in the store's
-// CellArena: large blocks shared by every table, in which the table being
-// read grows in place and which are freed all at once when the store is
-// emptied. A table made outside a store holds its cells on its own.
+// The cells of the tables. A store's tables keep their values in the
+// store's CellArena: large blocks shared by every table, in which the table
+// being read grows in place and which are freed all at once when the store
+// is emptied. A table made outside a store holds its values on its own.
+// The errors are kept apart, once per ERROR line (TableErrors): a table's
+// rows share the errors of the line before them.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +11,6 @@
 #include <vector>
 
 namespace velgrin {
-
-struct TableCell {
-  double value = 0.0;
-  double error = 0.0;
-};
 
 class CellArena {
  public:
@@ -23,13 +20,13 @@ class CellArena {
   CellArena& operator=(const CellArena&) = delete;
 
   // Room for `cells` cells, not set to anything.
-  TableCell* allocate(std::size_t cells);
+  double* allocate(std::size_t cells);
   // Makes the cells at `cells` (the last ones allocated from their block)
   // `wanted` long, when the block has room; false otherwise.
-  bool resize_in_place(TableCell* cells, std::size_t count, std::size_t wanted);
+  bool resize_in_place(double* cells, std::size_t count, std::size_t wanted);
   // Gives cells back. Only the last cells allocated from a block are used
   // again; a block that holds nothing any more is freed.
-  void release(TableCell* cells, std::size_t count);
+  void release(double* cells, std::size_t count);
   // Frees every block. Rows allocated before must not be used any more.
   void clear();
 
@@ -38,7 +35,7 @@ class CellArena {
 
  private:
   class Block;
-  Block* block_of(const TableCell* cells);
+  Block* block_of(const double* cells);
 
   std::vector<std::unique_ptr<Block>> blocks_;  // the last one is filled next
 };
@@ -57,8 +54,8 @@ class TableRows {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::size_t capacity() const { return capacity_; }
-  TableCell& operator[](std::size_t i) { return data_[i]; }
-  const TableCell& operator[](std::size_t i) const { return data_[i]; }
+  double& operator[](std::size_t i) { return data_[i]; }
+  double operator[](std::size_t i) const { return data_[i]; }
 
   // As a vector's: new cells are zero, the cells keep their values when the
   // storage moves, and only shrink_to_fit gives storage back.
@@ -71,10 +68,42 @@ class TableRows {
   void take(TableRows& other);
 
   CellArena* arena_ = nullptr;
-  TableCell* data_ = nullptr;
+  double* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
-  std::unique_ptr<TableCell[]> own_;  // without an arena
+  std::unique_ptr<double[]> own_;  // without an arena
+};
+
+// The error sets of a table, in the order of their rows: a set holds one
+// error per column for its first row and every later one up to the next
+// set's; before the first set every error is 0.
+class TableErrors {
+ public:
+  // The set that starts at row, which is no earlier than the last set's; a
+  // set for the same row as the last replaces it. A set equal to the last
+  // one changes nothing and is not kept.
+  void set_from(int row, const double* errors, int columns);
+  double at(int row, int column, int columns) const {
+    if (row < hitFrom_ || row >= hitTo_) look_up(row, columns);
+    return hitOffset_ < 0 ? 0.0 : errors_[static_cast<std::size_t>(hitOffset_ + column)];
+  }
+  bool empty() const { return starts_.empty(); }
+
+ private:
+  void look_up(int row, int columns) const;
+  // Whether `sets` sets start at or before row and the next one after it.
+  bool answers(std::size_t sets, int row) const;
+
+  std::vector<int> starts_;     // the first row of each set
+  std::vector<double> errors_;  // columns errors per set
+  // The rows from hitFrom_ to before hitTo_ share the hitSets_ sets that
+  // start at or before them, whose last one's errors are at hitOffset_ (-1:
+  // none). The writers walk the rows in order, so most rows are in the set
+  // of the row before, or in one beside it.
+  mutable int hitFrom_ = 0;
+  mutable int hitTo_ = 0;
+  mutable std::ptrdiff_t hitOffset_ = -1;
+  mutable std::size_t hitSets_ = 0;
 };
 
 }  // namespace velgrin

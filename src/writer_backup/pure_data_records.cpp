@@ -290,7 +290,7 @@ std::string deviation_text(const PureRecord& record, int row) {
   std::string text;
   if (!record.table.errorUnits) return text;
   for_each_slot(record, [&](const PureColumn* column) {
-    if (column) append_error_field(text, column->deviation, record.table.cell(row, column->index).error);
+    if (column) append_error_field(text, column->deviation, record.table.error_at(row, column->index));
     else append_text_field(text, "*");
   });
   return text;
@@ -314,7 +314,7 @@ void write_deviation_entries(const PureRecord& record, const SlotLabels& labels,
     if (!column) continue;
     char buf[kFieldTextSize];
     write_value_entry(out, number, labels.slot[i],
-                      error_text(buf, column->deviation, record.table.cell(row, column->index).error),
+                      error_text(buf, column->deviation, record.table.error_at(row, column->index)),
                       EntryCall::Deviation);
   }
 }
@@ -326,7 +326,7 @@ void write_data_entries(const PureRecord& record, const SlotLabels& labels, int 
   for (int i = 0; i < record.slotCount; ++i) {
     const PureColumn* column = record.slots[i];
     if (!column || !labels.slot[i]) continue;
-    double value = record.table.cell(row, column->index).value;
+    double value = record.table.value(row, column->index);
     if (!is_missing(value)) write_data_entry(out, number, *labels.slot[i], value * column->factor);
   }
 }
@@ -336,7 +336,7 @@ void write_data_entries(const PureRecord& record, const SlotLabels& labels, int 
 bool same_errors(const PureRecord& record, int a, int b) {
   bool same = true;
   for_each_slot(record, [&](const PureColumn* column) {
-    if (column && !same_number(record.table.cell(a, column->index).error, record.table.cell(b, column->index).error)) {
+    if (column && !same_number(record.table.error_at(a, column->index), record.table.error_at(b, column->index))) {
       same = false;
     }
   });

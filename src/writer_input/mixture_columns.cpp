@@ -203,8 +203,8 @@ void append_slot_fields(std::string& line, const std::vector<RowSlot>& slots, Wr
 void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,
                        const std::vector<RowSlot>& slots) {
   append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
-    if (slot.column < 0 || is_missing(table.cell(row, slot.column).value)) return write_text_field(p, slot.text);
-    return write_value_field(p, table.cell(row, slot.column).value, slot.factor);
+    if (slot.column < 0 || is_missing(table.value(row, slot.column))) return write_text_field(p, slot.text);
+    return write_value_field(p, table.value(row, slot.column), slot.factor);
   });
 }
 
@@ -212,7 +212,7 @@ void append_deviation_slots(std::string& line, const MixtureTableRecord& table, 
                             const std::vector<RowSlot>& slots) {
   append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
     if (slot.column < 0) return write_text_field(p, "*");
-    return write_error_field(p, slot.mode, table.cell(row, slot.column).error);
+    return write_error_field(p, slot.mode, table.error_at(row, slot.column));
   });
 }
 
@@ -232,7 +232,7 @@ void mixture_deviation_text(const MixtureTableRecord& table, int row, const std:
 
 bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots) {
   for (const RowSlot& slot : slots) {
-    if (slot.column >= 0 && !same_number(table.cell(a, slot.column).error, table.cell(b, slot.column).error)) {
+    if (slot.column >= 0 && !same_number(table.error_at(a, slot.column), table.error_at(b, slot.column))) {
       return false;
     }
   }

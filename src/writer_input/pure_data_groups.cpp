@@ -56,7 +56,7 @@ void for_each_set_column(const DataGroup& group, AppendField append) {
 std::string deviation_text(const DataGroup& group, int row) {
   std::string text;
   for_each_set_column(group, [&](const PureColumn& column) {
-    append_error_field(text, column.deviation, group.table.cell(row, column.index).error);
+    append_error_field(text, column.deviation, group.table.error_at(row, column.index));
   });
   return text;
 }
@@ -66,7 +66,7 @@ std::string deviation_text(const DataGroup& group, int row) {
 bool same_errors(const DataGroup& group, int a, int b) {
   bool same = true;
   for_each_set_column(group, [&](const PureColumn& column) {
-    if (!same_number(group.table.cell(a, column.index).error, group.table.cell(b, column.index).error)) same = false;
+    if (!same_number(group.table.error_at(a, column.index), group.table.error_at(b, column.index))) same = false;
   });
   return same;
 }
@@ -79,7 +79,7 @@ void write_data_line(Output& out, const DataGroup& group, int row) {
     p = std::copy(kKeyword.begin(), kKeyword.end(), p);
     p = write_row_number(p, row + 1);
     for_each_set_column(group, [&](const PureColumn& column) {
-      p = write_value_field(p, group.table.cell(row, column.index).value, column.factor);
+      p = write_value_field(p, group.table.value(row, column.index), column.factor);
     });
     *p++ = '\n';
     return p;

@@ -209,8 +209,8 @@ TEST(Faults, CutOffFileKeepsItsLastLine) {
   ASSERT_EQ(lib.store.pureTables.count(), 1u);
   const PureTableRecord& table = lib.store.pureTables[0];
   ASSERT_EQ(table.rowCount, 2);
-  EXPECT_EQ(table.cell(1, 0).value, 310);
-  EXPECT_EQ(table.cell(1, 1).value, 6);
+  EXPECT_EQ(table.value(1, 0), 310);
+  EXPECT_EQ(table.value(1, 1), 6);
 
   ASSERT_EQ(test::read_text(lib, "SOURCE\nKEY K1\nTITLE \"A long\n& tit"), 0);
   ASSERT_EQ(lib.store.sourceKeys.count(), 1u);

@@ -44,14 +44,14 @@ TEST_F(TableBlock, PureTable) {
   EXPECT_FALSE(t.errorUnits.has_value());
   EXPECT_EQ(t.rowCount, 5);
   EXPECT_EQ(t.rowCapacity, 10);
-  EXPECT_EQ(t.cell(0, 1).value, 3.5);
-  EXPECT_EQ(t.cell(1, 0).value, kMissingValue);
-  EXPECT_EQ(t.cell(2, 0).value, 320);
+  EXPECT_EQ(t.value(0, 1), 3.5);
+  EXPECT_EQ(t.value(1, 0), kMissingValue);
+  EXPECT_EQ(t.value(2, 0), 320);
   // The keyword is the whole first field, in any case.
-  EXPECT_EQ(t.cell(3, 0).value, 330);
-  EXPECT_EQ(t.cell(4, 0).value, 340);
-  EXPECT_EQ(t.cell(4, 1).value, 12);
-  for (int r = 0; r < 5; ++r) EXPECT_EQ(t.cell(r, 0).error + t.cell(r, 1).error, 0.0);
+  EXPECT_EQ(t.value(3, 0), 330);
+  EXPECT_EQ(t.value(4, 0), 340);
+  EXPECT_EQ(t.value(4, 1), 12);
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(t.error_at(r, 0) + t.error_at(r, 1), 0.0);
 }
 
 TEST_F(TableBlock, ErrorLineAfterTheTenthRow) {
@@ -65,10 +65,10 @@ TEST_F(TableBlock, ErrorLineAfterTheTenthRow) {
   // The quoted units of the UNIT line stand for the missing ERR-UNIT line.
   EXPECT_EQ(t.errorUnits, (std::vector<std::string>{"K", "kPa"}));
   for (int r = 0; r < 25; ++r) {
-    EXPECT_EQ(t.cell(r, 0).value, r + 1);
-    EXPECT_EQ(t.cell(r, 1).value, (r + 1) * 10);
-    EXPECT_EQ(t.cell(r, 0).error, r < 10 ? 0.0 : 0.1) << r;
-    EXPECT_EQ(t.cell(r, 1).error, r < 10 ? 0.0 : kMissingValue) << r;
+    EXPECT_EQ(t.value(r, 0), r + 1);
+    EXPECT_EQ(t.value(r, 1), (r + 1) * 10);
+    EXPECT_EQ(t.error_at(r, 0), r < 10 ? 0.0 : 0.1) << r;
+    EXPECT_EQ(t.error_at(r, 1), r < 10 ? 0.0 : kMissingValue) << r;
   }
 }
 
@@ -81,11 +81,11 @@ TEST_F(TableBlock, ErrorsLastUntilTheNextErrorLineAndTable) {
   const PureTableRecord& t = lib.store.pureTables[0];
   ASSERT_EQ(t.rowCount, 4);
   EXPECT_EQ(t.errorUnits, (std::vector<std::string>{"K"}));
-  EXPECT_EQ(t.cell(0, 0).error, 0.5);
-  EXPECT_EQ(t.cell(1, 0).error, 0.5);
-  EXPECT_EQ(t.cell(2, 0).error, 0.8);
-  EXPECT_EQ(t.cell(3, 0).error, 0.8);
-  EXPECT_EQ(lib.store.pureTables[1].cell(0, 0).error, 0.0);
+  EXPECT_EQ(t.error_at(0, 0), 0.5);
+  EXPECT_EQ(t.error_at(1, 0), 0.5);
+  EXPECT_EQ(t.error_at(2, 0), 0.8);
+  EXPECT_EQ(t.error_at(3, 0), 0.8);
+  EXPECT_EQ(lib.store.pureTables[1].error_at(0, 0), 0.0);
 }
 
 TEST_F(TableBlock, RefusedLinesChangeNothing) {
@@ -122,8 +122,8 @@ TEST_F(TableBlock, RefusedLinesChangeNothing) {
     EXPECT_EQ(t.units, (std::vector<std::string>{"K", "kPa"})) << c.lines;
     EXPECT_FALSE(t.phases || t.errorUnits) << c.lines;
     EXPECT_EQ(t.rowCount, 1) << c.lines;
-    EXPECT_EQ(t.cell(0, 1).value, 2) << c.lines;
-    EXPECT_EQ(t.cell(0, 1).error, 0) << c.lines;
+    EXPECT_EQ(t.value(0, 1), 2) << c.lines;
+    EXPECT_EQ(t.error_at(0, 1), 0) << c.lines;
   }
 }
 
@@ -161,7 +161,26 @@ TEST_F(TableBlock, MixtureTable) {
             (std::vector<ComponentRecord*>{&lib.store.components[0], &lib.store.components[2]}));
   EXPECT_EQ(t.propertyCount, 4);
   EXPECT_EQ(t.rowCount, 1);
-  EXPECT_EQ(t.cell(0, 3).value, 0.7);
+  EXPECT_EQ(t.value(0, 3), 0.7);
+}
+
+// Every row its own errors; the ERROR line before END still makes room for
+// the row it would have set.
+TEST_F(TableBlock, MixtureTableWithAnErrorLineForEveryRow) {
+  std::string lines = "COMPONENTS water ethanol\nPROPERTY T X\nERR-UNIT K -\n";
+  for (int r = 0; r < 30; ++r) {
+    lines += "ERROR " + std::to_string(r * 0.25) + " -" + std::to_string(r) + "\nDATA " + std::to_string(r) + " 0.5\n";
+  }
+  read(mixture_table(lines + "ERROR 9 9\n"));
+  EXPECT_EQ(log(), "");
+  const MixtureTableRecord& t = lib.store.mixtureTables[0];
+  EXPECT_EQ(t.rowCount, 30);
+  EXPECT_EQ(t.rowCapacity, 40);
+  for (int r = 0; r < 30; ++r) {
+    EXPECT_EQ(t.value(r, 0), r) << r;
+    EXPECT_EQ(t.error_at(r, 0), r * 0.25) << r;
+    EXPECT_EQ(t.error_at(r, 1), -r) << r;
+  }
 }
 
 TEST_F(TableBlock, RefusedMixtureLines) {
@@ -211,7 +230,7 @@ TEST_F(TableBlock, LongTableGrowsInStepsOfTen) {
   EXPECT_EQ(t.rowCapacity, rows);
   read(pure_table("PROPERTY T P\n" + data_lines(1, 11)));
   EXPECT_EQ(lib.store.pureTables[1].rowCapacity, 20);
-  EXPECT_EQ(lib.store.pureTables[1].cell(9, 1).value, 100);
+  EXPECT_EQ(lib.store.pureTables[1].value(9, 1), 100);
 }
 
 }  // namespace

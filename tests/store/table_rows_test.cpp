@@ -18,22 +18,24 @@ TEST(TableRows, TablesInOneArenaKeepTheirOwnCells) {
   CellArena arena;
   std::mt19937 rng(5);
   std::vector<TableRows> tables;
-  std::vector<std::vector<TableCell>> expected;
+  std::vector<std::vector<double>> expected;
+  // Each cell's value names its table and place.
+  auto cell_value = [](std::size_t t, std::size_t i) { return static_cast<double>(t * 1000000 + i); };
   std::size_t live = 0;
   for (int t = 0; t < 60; ++t) {
     TableRows rows(arena);
-    std::vector<TableCell> model;
+    std::vector<double> model;
     const std::size_t target = t % 20 == 7 ? 700000 : rng() % 5000;
     while (model.size() < target) {
       std::size_t more = 1 + rng() % 400;
       if (rows.capacity() < model.size() + more) rows.reserve(std::max(model.size() + more, 2 * rows.capacity()));
       rows.resize(model.size() + more);
-      for (std::size_t i = model.size(); i < model.size() + more; ++i) {
-        EXPECT_EQ(rows[i].value, 0.0);
-        rows[i] = {static_cast<double>(t), static_cast<double>(i)};
+      while (model.size() < rows.size()) {
+        const std::size_t i = model.size();
+        EXPECT_EQ(rows[i], 0.0);
+        rows[i] = cell_value(t, i);
+        model.push_back(cell_value(t, i));
       }
-      model.resize(model.size() + more, TableCell{static_cast<double>(t), 0});
-      for (std::size_t i = model.size() - more; i < model.size(); ++i) model[i].error = static_cast<double>(i);
     }
     rows.shrink_to_fit();
     EXPECT_EQ(rows.size(), model.size());
@@ -49,12 +51,11 @@ TEST(TableRows, TablesInOneArenaKeepTheirOwnCells) {
   for (std::size_t t = 0; t < tables.size(); ++t) {
     ASSERT_EQ(tables[t].size(), expected[t].size()) << t;
     for (std::size_t i = 0; i < expected[t].size(); ++i) {
-      ASSERT_EQ(tables[t][i].value, expected[t][i].value) << t << " " << i;
-      ASSERT_EQ(tables[t][i].error, expected[t][i].error) << t << " " << i;
+      ASSERT_EQ(tables[t][i], expected[t][i]) << t << " " << i;
     }
   }
   // The room a table outgrew or left spare is used again or freed.
-  EXPECT_LE(arena.reserved_bytes(), 2 * live * sizeof(TableCell) + (std::size_t{32} << 20));
+  EXPECT_LE(arena.reserved_bytes(), 2 * live * sizeof(double) + (std::size_t{32} << 20));
 }
 
 // A table that outgrows block after block leaves none of them behind.
@@ -65,7 +66,7 @@ TEST(TableRows, OutgrownBlocksAreFreed) {
     rows.reserve(std::max<std::size_t>(64, 2 * rows.capacity()));
     rows.resize(rows.capacity());
   }
-  EXPECT_LE(arena.reserved_bytes(), rows.capacity() * sizeof(TableCell) + (std::size_t{1} << 20));
+  EXPECT_LE(arena.reserved_bytes(), rows.capacity() * sizeof(double) + (std::size_t{1} << 20));
 }
 
 // A copy holds its cells on its own: it outlives the arena, and changing
@@ -76,22 +77,45 @@ TEST(TableRows, CopiesAndRowsWithoutArenaStandAlone) {
     CellArena arena;
     TableRows rows(arena);
     rows.resize(30);
-    rows[29].value = 7;
+    rows[29] = 7;
     copy = rows;
-    rows[29].value = 8;
-    EXPECT_EQ(copy[29].value, 7);
+    rows[29] = 8;
+    EXPECT_EQ(copy[29], 7);
     TableRows moved(std::move(rows));
-    EXPECT_EQ(moved[29].value, 8);
+    EXPECT_EQ(moved[29], 8);
     arena.clear();
   }
   EXPECT_EQ(copy.size(), 30u);
-  EXPECT_EQ(copy[29].value, 7);
+  EXPECT_EQ(copy[29], 7);
   copy.resize(1000);
-  EXPECT_EQ(copy[29].value, 7);
-  EXPECT_EQ(copy[999].error, 0.0);
+  EXPECT_EQ(copy[29], 7);
+  EXPECT_EQ(copy[999], 0.0);
   copy.resize(10);
   copy.shrink_to_fit();
   EXPECT_EQ(copy.capacity(), 10u);
+}
+
+// Error sets read back as if each row held its own errors, whatever order
+// the rows are asked in: sets with gaps between them, sets replaced on the
+// same row, sets equal to the one before, and rows before the first set.
+TEST(TableErrors, EveryRowReadsTheLatestSetAtOrBeforeIt) {
+  constexpr int kColumns = 2;
+  constexpr int kRows = 3000;
+  std::mt19937 rng(9);
+  TableErrors errors;
+  std::vector<double> model(kRows * kColumns, 0.0);  // each row's own errors
+  for (int row = 5; row < kRows; row += static_cast<int>(rng() % 4)) {
+    const double set[kColumns] = {static_cast<double>(rng() % 3), -static_cast<double>(row % 5)};
+    errors.set_from(row, set, kColumns);
+    for (int r = row; r < kRows; ++r) std::copy(set, set + kColumns, model.begin() + r * kColumns);
+  }
+  std::vector<int> order;
+  for (int r = 0; r < kRows; ++r) order.insert(order.end(), {r, r / 2, r});  // in order, and lagging behind
+  for (int r = kRows - 1; r >= 0; --r) order.push_back(r);
+  for (int i = 0; i < kRows; ++i) order.push_back(static_cast<int>(rng() % kRows));
+  for (int row : order) {
+    for (int c = 0; c < kColumns; ++c) ASSERT_EQ(errors.at(row, c, kColumns), model[row * kColumns + c]) << row;
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class PureTables {
     table.rowCapacity = (table.rowCount / 10 + 1) * 10;
     table.rows.resize(static_cast<size_t>(table.rowCapacity) * table.propertyCount);
     for (int r = 0; r < table.rowCount; ++r) {
-      for (int c = 0; c < table.propertyCount; ++c) table.cell(r, c).value = rows[r][c];
+      for (int c = 0; c < table.propertyCount; ++c) table.value(r, c) = rows[r][c];
     }
     return table;
   }

@@ -81,10 +81,8 @@ inline MixtureTableRecord& add_mixture_table(Library& lib, const MixtureTable& t
   t.rowCapacity = (t.rowCount + 9) / 10 * 10;
   t.rows.resize(static_cast<size_t>(t.rowCapacity) * table.properties.size());
   for (int r = 0; r < t.rowCount; ++r) {
-    for (int c = 0; c < t.propertyCount; ++c) {
-      t.cell(r, c).value = table.values[r][c];
-      if (!table.errors.empty()) t.cell(r, c).error = table.errors[r][c];
-    }
+    for (int c = 0; c < t.propertyCount; ++c) t.value(r, c) = table.values[r][c];
+    if (!table.errors.empty()) t.set_errors_from(r, table.errors[r].data());
   }
   return t;
 }
