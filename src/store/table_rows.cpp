@@ -237,46 +237,52 @@ void TableRows::shrink_to_fit() {
 }
 
 void TableErrors::set_from(int row, const double* errors, int columns) {
-  const auto width = static_cast<std::size_t>(columns);
-  hitFrom_ = hitTo_ = 0;
-  hitSets_ = 0;
-  if (!starts_.empty()) {
-    if (starts_.back() == row) {
-      std::copy(errors, errors + columns, errors_.end() - columns);
+  const auto width = static_cast<std::size_t>(columns) + 1;
+  hitErrors_ = -1;
+  hitSets_ = hitFrom_ = hitTo_ = 0;
+  if (!sets_.empty()) {
+    double* last = &sets_[sets_.size() - width];
+    if (last[0] == row) {
+      std::copy(errors, errors + columns, last + 1);
       return;
     }
     // Compared bit for bit, so that the errors read back are exactly those
     // of the line.
-    if (std::memcmp(errors, errors_.data() + errors_.size() - width, width * sizeof(double)) == 0) return;
+    if (std::memcmp(errors, last + 1, (width - 1) * sizeof(double)) == 0) return;
   }
-  errors_.insert(errors_.end(), errors, errors + columns);
-  // Out of memory, the sets stay as they were.
-  try {
-    starts_.push_back(row);
-  } catch (...) {
-    errors_.resize(errors_.size() - width);
-    throw;
-  }
-}
-
-bool TableErrors::answers(std::size_t sets, int row) const {
-  return sets <= starts_.size() && (sets == 0 || starts_[sets - 1] <= row) &&
-         (sets == starts_.size() || row < starts_[sets]);
+  // Room first, so that running out of memory leaves the sets as they were.
+  if (sets_.capacity() - sets_.size() < width) sets_.reserve(std::max(2 * sets_.capacity(), sets_.size() + width));
+  sets_.push_back(row);
+  sets_.insert(sets_.end(), errors, errors + columns);
 }
 
 void TableErrors::look_up(int row, int columns) const {
-  std::size_t sets = hitSets_;
-  if (answers(sets + 1, row)) {
+  const auto width = static_cast<std::size_t>(columns) + 1;
+  const std::size_t count = sets_.size() / width;
+  auto first_row = [&](std::size_t set) { return sets_[set * width]; };
+  // Whether `sets` sets start at or before row and the next one after it.
+  auto answers = [&](std::size_t sets) {
+    return sets <= count && (sets == 0 || first_row(sets - 1) <= row) && (sets == count || row < first_row(sets));
+  };
+  auto sets = static_cast<std::size_t>(hitSets_);
+  if (answers(sets + 1)) {
     sets += 1;
-  } else if (sets > 0 && answers(sets - 1, row)) {
+  } else if (sets > 0 && answers(sets - 1)) {
     sets -= 1;
-  } else if (!answers(sets, row)) {
-    sets = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), row) - starts_.begin());
+  } else if (!answers(sets)) {
+    std::size_t low = 0;
+    std::size_t high = count;
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (first_row(middle) <= row) low = middle + 1;
+      else high = middle;
+    }
+    sets = low;
   }
-  hitSets_ = sets;
-  hitFrom_ = sets == 0 ? std::numeric_limits<int>::min() : starts_[sets - 1];
-  hitTo_ = sets == starts_.size() ? std::numeric_limits<int>::max() : starts_[sets];
-  hitOffset_ = sets == 0 ? -1 : static_cast<std::ptrdiff_t>((sets - 1) * static_cast<std::size_t>(columns));
+  hitSets_ = static_cast<int>(sets);
+  hitFrom_ = sets == 0 ? std::numeric_limits<int>::min() : static_cast<int>(first_row(sets - 1));
+  hitTo_ = sets == count ? std::numeric_limits<int>::max() : static_cast<int>(first_row(sets));
+  hitErrors_ = sets == 0 ? -1 : static_cast<std::ptrdiff_t>((sets - 1) * width + 1);
 }
 
 }  // namespace velgrin

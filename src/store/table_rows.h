@@ -85,25 +85,23 @@ class TableErrors {
   void set_from(int row, const double* errors, int columns);
   double at(int row, int column, int columns) const {
     if (row < hitFrom_ || row >= hitTo_) look_up(row, columns);
-    return hitOffset_ < 0 ? 0.0 : errors_[static_cast<std::size_t>(hitOffset_ + column)];
+    return hitErrors_ < 0 ? 0.0 : sets_[static_cast<std::size_t>(hitErrors_ + column)];
   }
-  bool empty() const { return starts_.empty(); }
+  bool empty() const { return sets_.empty(); }
 
  private:
   void look_up(int row, int columns) const;
-  // Whether `sets` sets start at or before row and the next one after it.
-  bool answers(std::size_t sets, int row) const;
 
-  std::vector<int> starts_;     // the first row of each set
-  std::vector<double> errors_;  // columns errors per set
-  // The rows from hitFrom_ to before hitTo_ share the hitSets_ sets that
-  // start at or before them, whose last one's errors are at hitOffset_ (-1:
-  // none). The writers walk the rows in order, so most rows are in the set
-  // of the row before, or in one beside it.
+  // Each set as its first row and then its errors, columns of them.
+  std::vector<double> sets_;
+  // The rows from hitFrom_ to before hitTo_ follow the first hitSets_ sets
+  // and have the errors at hitErrors_ (-1: none, all 0). The writers walk
+  // the rows in order, so most rows are in the set of the row before, or in
+  // one beside it.
+  mutable std::ptrdiff_t hitErrors_ = -1;
+  mutable int hitSets_ = 0;
   mutable int hitFrom_ = 0;
   mutable int hitTo_ = 0;
-  mutable std::ptrdiff_t hitOffset_ = -1;
-  mutable std::size_t hitSets_ = 0;
 };
 
 }  // namespace velgrin
