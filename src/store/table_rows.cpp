@@ -44,8 +44,25 @@ struct FreeMemory {
 };
 using BlockMemory = std::unique_ptr<void, FreeMemory>;
 
-// `bytes` bytes; nullptr when there is not enough memory.
-BlockMemory allocate_block_memory(std::size_t& bytes) { return BlockMemory(std::malloc(bytes)); }
+// At least `bytes` bytes (the size is rounded up where it is laid on huge
+// pages); nullptr when there is not enough memory.
+BlockMemory allocate_block_memory(std::size_t& bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  // Blocks this large are laid on huge pages where the system offers them
+  // on request: far fewer pages to fault in.
+  constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+  if (bytes >= kHugePageBytes) {
+    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    BlockMemory memory(std::aligned_alloc(kHugePageBytes, rounded));
+    if (!memory) return memory;
+    bytes = rounded;
+    // Refused, the block keeps the usual pages.
+    madvise(memory.get(), rounded, MADV_HUGEPAGE);
+    return memory;
+  }
+#endif
+  return BlockMemory(std::malloc(bytes));
+}
 
 }  // namespace
 
