@@ -7,9 +7,12 @@
 #include <clocale>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "reader/reader.h"
 #include "support/test_support.h"
 
 namespace velgrin {
@@ -70,6 +73,47 @@ TEST_P(Golden, OutputAndLogMatch) { check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Golden, ::testing::ValuesIn(collect(VELGRIN_TEST_DATA)),
                          [](const auto& info) { return info.param.name; });
+
+// A run that writes nothing keeps no table numbers. It must still log what
+// the read step of a conversion logs and count the same rows.
+struct ReadOutcome {
+  int result = 0;
+  std::string log;
+  std::vector<std::pair<int, int>> rows;  // rowCount and rowCapacity of every table
+  bool cellsKept = false;
+};
+
+ReadOutcome read_only(const std::string& input, bool keepTableValues) {
+  test::ScratchDir dir;
+  Library lib;
+  ReadOutcome outcome;
+  outcome.result = read_ppdx(lib, input.c_str(), keepTableValues);
+  if (test::file_exists("IKERROR.LOG")) outcome.log = test::read_file("IKERROR.LOG");
+  auto take = [&](const auto& tables) {
+    for (const auto& table : tables) {
+      outcome.rows.emplace_back(table.rowCount, table.rowCapacity);
+      outcome.cellsKept = outcome.cellsKept || !table.rows.empty();
+    }
+  };
+  take(lib.store.pureTables);
+  take(lib.store.mixtureTables);
+  return outcome;
+}
+
+TEST(GoldenReadOnly, LogsAndCountsRowsAsAFullRead) {
+  std::set<std::string> inputs;
+  for (const GoldenCase& c : collect(VELGRIN_TEST_DATA)) inputs.insert(c.input);
+  ASSERT_FALSE(inputs.empty());
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    ReadOutcome full = read_only(input, true);
+    ReadOutcome counted = read_only(input, false);
+    EXPECT_EQ(counted.result, full.result);
+    EXPECT_EQ(counted.log, full.log);
+    EXPECT_EQ(counted.rows, full.rows);
+    EXPECT_FALSE(counted.cellsKept);
+  }
+}
 
 // The shared examples, where a checkout has them beside the project.
 class SharedGolden : public ::testing::TestWithParam<GoldenCase> {};

@@ -10,8 +10,10 @@ Library::Library() : host(HostInterface::platform()), reader(*this, handlerFacto
 int Library::run(const char* input, const char* output, int mode) {
   store.clear();
   unitCache.clear();
-  if (read_ppdx(*this, input) < 0) return -1;
-  if (mode == 0 || mode == 1) {
+  const bool writes = mode == 0 || mode == 1;
+  // What no writer will read is not kept: a check of a large file stays quick.
+  if (read_ppdx(*this, input, writes) < 0) return -1;
+  if (writes) {
     if (write_export_file(*this, output, mode) < 0) return -1;
   }
   store.clear();

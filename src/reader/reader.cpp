@@ -130,8 +130,9 @@ int PhysicalLineReader::read(std::string_view& line) {
   return status;
 }
 
-int read_ppdx(Library& lib, const char* path) {
+int read_ppdx(Library& lib, const char* path, bool keepTableValues) {
   lib.reader = ReaderState(lib, lib.handlerFactories);
+  lib.reader.keepTableValues = keepTableValues;
   lib.log.set_echo_line(std::string_view());
 
   std::FILE* file = path && !is_directory(path) ? std::fopen(path, "rb") : nullptr;

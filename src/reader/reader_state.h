@@ -49,6 +49,7 @@ struct ReaderState {
   bool inBlock = false;
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;
+  bool keepTableValues = true;  // false when nothing will be written
 
   std::unique_ptr<BlockHandler> sourceKey;
   std::unique_ptr<BlockHandler> component;

@@ -84,11 +84,12 @@ const char* read_cell(const char* p, const char* end, double& value) {
 }
 
 // The fields of a DATA or ERROR line as split_counted counts them, the
-// keyword first; each field after it read into values as a cell's number.
-// Splitting and reading in one pass keeps the fields of a long table from
-// being stored at all. The line begins with the keyword, whose `known`
-// characters need no look.
-int read_row_values(std::string_view line, size_t known, double (&values)[kMaxFields]) {
+// keyword first; each field after it handed to take(p, end, index), which
+// gives where the field ends. Splitting and reading in one pass keeps the
+// fields of a long table from being stored at all. The line begins with the
+// keyword, whose `known` characters need no look.
+template <class Take>
+int walk_row_fields(std::string_view line, size_t known, Take take) {
   const char* p = line.data() + known;
   const char* end = line.data() + line.size();
   while (p != end && !is_blank(*p)) ++p;
@@ -98,10 +99,23 @@ int read_row_values(std::string_view line, size_t known, double (&values)[kMaxFi
   while (count < kMaxFields + 1) {
     while (p != end && is_blank(*p)) ++p;
     if (p == end) break;
-    p = read_cell(p, end, values[count - 1]);
+    p = take(p, end, count - 1);
     ++count;
   }
   return count;
+}
+
+// Each field after the keyword read into values as a cell's number.
+int read_row_values(std::string_view line, size_t known, double (&values)[kMaxFields]) {
+  return walk_row_fields(line, known, [&](const char* p, const char* end, int i) { return read_cell(p, end, values[i]); });
+}
+
+// The same count, without reading the numbers.
+int count_row_fields(std::string_view line, size_t known) {
+  return walk_row_fields(line, known, [](const char* p, const char* end, int) {
+    while (p != end && !is_blank(*p)) ++p;
+    return p;
+  });
 }
 
 template <class Record>
@@ -235,7 +249,9 @@ class TableHandler : public BlockHandler {
 
   // The values of a DATA or ERROR line, one per property, into rowValues_.
   bool split_row(std::string_view line, std::string_view keyword, int lineNumber) {
-    if (read_row_values(line, keyword.size(), rowValues_) == current_->propertyCount + 1) return true;
+    const int count = lib_.reader.keepTableValues ? read_row_values(line, keyword.size(), rowValues_)
+                                                  : count_row_fields(line, keyword.size());
+    if (count == current_->propertyCount + 1) return true;
     lib_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
     return false;
   }
@@ -246,13 +262,19 @@ class TableHandler : public BlockHandler {
   void grow_rows() {
     Record& table = *current_;
     if (table.rowCount < table.rowCapacity) return;
+    if (lib_.reader.keepTableValues) grow_cells();
+    table.rowCapacity += kRowStep;
+  }
+
+  // Cells for the next ten rows.
+  void grow_cells() {
+    Record& table = *current_;
     size_t cells = static_cast<size_t>(table.rowCapacity + kRowStep) * table.propertyCount;
     if (table.rows.capacity() < cells) {
       size_t likely = table.rows.empty() ? static_cast<size_t>(rowsBefore_) * table.propertyCount : 0;
       table.rows.reserve(std::max({cells, 2 * table.rows.capacity(), likely}));
     }
     table.rows.resize(cells);
-    table.rowCapacity += kRowStep;
   }
 
   // The errors of the row that the next DATA line fills, and of every later
@@ -261,6 +283,7 @@ class TableHandler : public BlockHandler {
     if (!take_error_units_from_unit_line(lineNumber)) return -1;
     if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
+    if (!lib_.reader.keepTableValues) return 0;
     Record& table = *current_;
     errorRow_ = table.rowCount;
     for (int i = 0; i < table.propertyCount; ++i) table.cell(errorRow_, i).error = rowValues_[i];
@@ -271,6 +294,10 @@ class TableHandler : public BlockHandler {
     if (!split_row(line, kDataKeyword, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
+    if (!lib_.reader.keepTableValues) {
+      ++table.rowCount;
+      return 0;
+    }
     const int columns = table.propertyCount;
     TableCell* cells = &table.cell(table.rowCount, 0);
     for (int i = 0; i < columns; ++i) cells[i].value = rowValues_[i];
