@@ -177,21 +177,24 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The texts of the numbers 0 to 999, three digits each, the first in the
+// lowest byte; two of them give the six digits of a number.
+struct DigitTriples {
+  std::uint32_t text[1000];
+  constexpr DigitTriples() : text() {
+    for (std::uint32_t n = 0; n < 1000; ++n) {
+      text[n] = ('0' + n / 100) | ('0' + n / 10 % 10) << 8 | ('0' + n % 10) << 16;
+    }
+  }
+};
+constexpr DigitTriples kDigitTriples;
+
 // The six digits of digits as characters, the first in the lowest byte: held
 // in a register, so that a copy of them never waits for the stores of their
 // pieces.
 std::uint64_t digit_word(std::uint32_t digits) {
-  auto pair = [](std::uint32_t n) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    std::uint16_t two;
-    std::memcpy(&two, kDigitPairs + 2 * n, sizeof two);
-    return static_cast<std::uint64_t>(two);
-#else
-    return static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n])) |
-           static_cast<std::uint64_t>(static_cast<unsigned char>(kDigitPairs[2 * n + 1])) << 8;
-#endif
-  };
-  return pair(digits / 10000) | pair(digits / 100 % 100) << 16 | pair(digits % 100) << 32;
+  return static_cast<std::uint64_t>(kDigitTriples.text[digits / 1000]) |
+         static_cast<std::uint64_t>(kDigitTriples.text[digits % 1000]) << 24;
 }
 
 // The position of the last digit that is not zero; the first never is.

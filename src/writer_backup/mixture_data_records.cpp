@@ -8,6 +8,7 @@
 
 #include "entry/library.h"
 #include "log/format.h"
+#include "reader/fields.h"
 #include "store/text.h"
 #include "units/unit_categories.h"
 #include "writer_backup/henry_gamma_records.h"
@@ -272,6 +273,30 @@ std::vector<char> deviation_rows(const MixtureTableRecord& table, const std::vec
   return handed;
 }
 
+// The values of a row's STD-DEV or DATA line, the texts of its fields, as
+// the entry writer reads them: taken from the slots without the line being
+// put together.
+class RowWords {
+ public:
+  using SlotText = std::string_view (*)(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot);
+
+  void take(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots, SlotText slot_text) {
+    texts_.resize(slots.size() * kFieldTextSize);
+    values_.clear();
+    char* buf = texts_.data();
+    for (const RowSlot& slot : slots) {
+      values_.push_back(slot_text(buf, table, row, slot));
+      buf += kFieldTextSize;
+    }
+  }
+  void clear() { values_.clear(); }
+  const Fields& values() const { return values_; }
+
+ private:
+  std::vector<char> texts_;  // room for the text of every slot
+  Fields values_;
+};
+
 // One STD-DEV use before the DATA use of every row that hands on its
 // deviations, so that the uses match the numbered entries.
 void write_using_list(Output& out, const std::vector<char>& handed) {
@@ -313,18 +338,17 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
   out.put("\\ DATA \n");
   GroupHeader header = parse_group_header(headerText);
   EntryCounter counter;
-  std::string text;
-  std::string line;
+  RowWords words;
   for (int r = 0; r < table.rowCount; ++r) {
     if (handed[static_cast<size_t>(r)]) {
-      text.clear();
-      if (table.errorUnits) mixture_deviation_text(table, r, layout.deviation, text);
-      line.clear();
-      format_append(line, "  STD-DEV %2i%s\n", {r + 1, text});
-      write_proplist_entries(line, header, EntryKind::Deviation, counter, out, false);
+      // Without error units the STD-DEV line holds no value.
+      if (table.errorUnits) words.take(table, r, layout.deviation, deviation_slot_text);
+      else words.clear();
+      write_proplist_values(words.values(), header, EntryKind::Deviation, counter, out, false);
     }
-    mixture_data_line(table, r, layout.data, line);
-    write_proplist_entries(line, header, EntryKind::Data, counter, out, closeLastRow && r + 1 == table.rowCount);
+    words.take(table, r, layout.data, data_slot_text);
+    write_proplist_values(words.values(), header, EntryKind::Data, counter, out,
+                          closeLastRow && r + 1 == table.rowCount);
   }
 }
 

@@ -90,9 +90,9 @@ void write_entry(Output& out, std::uint32_t number, std::string_view quantity, s
 // SYSTEM-DEF text and then the property.
 class EntryWalk {
  public:
-  EntryWalk(std::string_view line, const GroupHeader& header, EntryKind kind, EntryCounter& counter, Output& out,
+  EntryWalk(const Fields& values, const GroupHeader& header, EntryKind kind, EntryCounter& counter, Output& out,
             bool closing)
-      : values_(line_values(line)), header_(header), kind_(kind), counter_(counter), out_(out), closing_(closing) {}
+      : values_(values), header_(header), kind_(kind), counter_(counter), out_(out), closing_(closing) {}
 
   void run() {
     size_t count = values_.size();
@@ -146,7 +146,7 @@ class EntryWalk {
       return {position + 1, false};
     }
     if ((letter == 'X' || letter == 'Y') && !header_.components.empty()) {
-      std::string prefix = letter == 'Y' ? "Y_" : composition_prefix();
+      std::string_view prefix = letter == 'Y' ? "Y_" : composition_prefix();
       ++letter_;
       return take_block(position, header_.components.size() - 1, prefix);
     }
@@ -154,7 +154,7 @@ class EntryWalk {
   }
 
   // X2_ after an X, X1_ before one, else X_.
-  std::string composition_prefix() const {
+  std::string_view composition_prefix() const {
     const std::string& letters = header_.systemDef;
     if (letter_ != 1 && letter_ > 0 && letters[letter_ - 1] == 'X') return "X2_";
     if (letter_ + 1 < letters.size() && letters[letter_ + 1] == 'X') return "X1_";
@@ -167,17 +167,18 @@ class EntryWalk {
     if (!header_.hasProperty) return {position + 1, false};
     const std::string& name = header_.propertyName;
     if (name == "HNRYMX" || name == "GAMMA") {
-      return take_block(position, header_.components.size(), name + "_");
+      return take_block(position, header_.components.size(), header_.propertyQuantity);
     }
     if (value != "*") {
-      write_entry(out_, counter_.number, name + "_", header_.propertyLabel, header_.propertyLabel, value, percent);
+      write_entry(out_, counter_.number, header_.propertyQuantity, header_.propertyLabel, header_.propertyLabel, value,
+                  percent);
     }
     return {position + 1, false};
   }
 
   // Consecutive values labelled with the components in order; a star leaves
   // no trace, and the walk never reads past the line's last value.
-  Step take_block(size_t position, size_t size, const std::string& quantity) {
+  Step take_block(size_t position, size_t size, std::string_view quantity) {
     size_t count = values_.size();
     for (size_t j = 0; j < size; ++j) {
       bool percent = false;
@@ -198,7 +199,7 @@ class EntryWalk {
     return {position + 1, false};
   }
 
-  Fields values_;
+  const Fields& values_;
   const GroupHeader& header_;
   EntryKind kind_;
   EntryCounter& counter_;
@@ -221,14 +222,20 @@ GroupHeader parse_group_header(std::string_view text) {
     std::string_view value = eq == std::string_view::npos ? std::string_view() : token.substr(eq + 1);
     store_token(header, key, value);
   }
+  header.propertyQuantity = header.propertyName + "_";
   return header;
 }
 
 void write_proplist_entries(std::string_view line, const GroupHeader& header, EntryKind kind,
                             EntryCounter& counter, Output& out, bool closing) {
+  write_proplist_values(line_values(line), header, kind, counter, out, closing);
+}
+
+void write_proplist_values(const Fields& values, const GroupHeader& header, EntryKind kind, EntryCounter& counter,
+                           Output& out, bool closing) {
   if (counter.number == 0) counter.firstEntry = true;
   ++counter.number;
-  EntryWalk(line, header, kind, counter, out, closing).run();
+  EntryWalk(values, header, kind, counter, out, closing).run();
 }
 
 void write_entry_separator(bool closing, Output& out) { out.put(closing ? " \\ \n" : " / \n"); }

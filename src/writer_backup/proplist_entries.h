@@ -1,6 +1,7 @@
 // The PROPLIST entries of a mixture data record: every STD-DEV or DATA line
-// of a row, built as the input-language file writes it, is read against the
+// of a row, as the input-language file writes it, is read against the
 // record's group header text and written as numbered entries, one per value.
+// The record writers hand over the values of the line, not the line itself.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 namespace velgrin {
 
+class Fields;
 class Output;
 
 // What a group header text of KEY=VALUE tokens says about its record.
@@ -22,6 +24,7 @@ struct GroupHeader {
   bool hasProperty = false;
   std::string propertyName;
   std::string propertyLabel;  // single quotes removed
+  std::string propertyQuantity;  // the name and "_", as every entry of the property begins
   std::vector<std::string> components;  // every COMP token, in order
 };
 
@@ -42,6 +45,10 @@ struct EntryCounter {
 // value.
 void write_proplist_entries(std::string_view line, const GroupHeader& header, EntryKind kind,
                             EntryCounter& counter, Output& out, bool closing);
+// The same for the words of a line after its keyword and row number, as the
+// record writers have them without putting the line together.
+void write_proplist_values(const Fields& values, const GroupHeader& header, EntryKind kind, EntryCounter& counter,
+                           Output& out, bool closing);
 
 // " \\ \n" closing, " / \n" otherwise.
 void write_entry_separator(bool closing, Output& out);

@@ -345,15 +345,15 @@ bool same_errors(const PureRecord& record, int a, int b) {
 
 // The rows whose deviation line goes to the entry writer: the first, and
 // every later one whose deviations differ from the row before.
-std::vector<bool> deviation_rows(const PureRecord& record) {
-  std::vector<bool> rows(static_cast<size_t>(record.table.rowCount), false);
+std::vector<char> deviation_rows(const PureRecord& record) {
+  std::vector<char> rows(static_cast<size_t>(record.table.rowCount), 0);
   std::string last;
   int lastRow = 0;
   for (int row = 0; row < record.table.rowCount; ++row) {
     if (row > 0 && same_errors(record, row, lastRow)) continue;
     std::string text = deviation_text(record, row);
     if (row == 0 || text != last) {
-      rows[static_cast<size_t>(row)] = true;
+      rows[static_cast<size_t>(row)] = 1;
       last = std::move(text);
       lastRow = row;
     }
@@ -363,7 +363,7 @@ std::vector<bool> deviation_rows(const PureRecord& record) {
 
 // Every deviation line takes an entry number of its own, so the USING list
 // names one STD-DEV use before the DATA use of each row that hands one over.
-void write_using_list(Output& out, const std::vector<bool>& deviationRows) {
+void write_using_list(Output& out, const std::vector<char>& deviationRows) {
   out.put(" \\ USING ");
   for (size_t row = 0; row < deviationRows.size(); ++row) {
     if (deviationRows[row]) out.put(" USE = \"STD-DEV\" / \n");
@@ -380,7 +380,7 @@ void write_record(Store& store, Output& out, int& section, const PureRecord& rec
   store.set_output_id(component, to_upper(component.outputId));
   out.print(" CID = %s \\ \n", component.outputId);
 
-  std::vector<bool> deviationRows = deviation_rows(record);
+  std::vector<char> deviationRows = deviation_rows(record);
   write_using_list(out, deviationRows);
   // The rows' STD-DEV and DATA lines, built as the other output form writes
   // them, are read only for their values: the entries take those directly.

@@ -200,19 +200,27 @@ void append_slot_fields(std::string& line, const std::vector<RowSlot>& slots, Wr
   line.resize(static_cast<size_t>(p - line.data()));
 }
 
+std::string_view data_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot) {
+  if (slot.column < 0 || is_missing(table.value(row, slot.column))) return slot.text;
+  return value_text(buf, table.value(row, slot.column), slot.factor);
+}
+
+std::string_view deviation_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot) {
+  if (slot.column < 0) return "*";
+  return error_text(buf, slot.mode, table.error_at(row, slot.column));
+}
+
 void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,
                        const std::vector<RowSlot>& slots) {
   append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
-    if (slot.column < 0 || is_missing(table.value(row, slot.column))) return write_text_field(p, slot.text);
-    return write_value_field(p, table.value(row, slot.column), slot.factor);
+    return write_text_field(p, data_slot_text(p + 1, table, row, slot));
   });
 }
 
 void append_deviation_slots(std::string& line, const MixtureTableRecord& table, int row,
                             const std::vector<RowSlot>& slots) {
   append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
-    if (slot.column < 0) return write_text_field(p, "*");
-    return write_error_field(p, slot.mode, table.error_at(row, slot.column));
+    return write_text_field(p, deviation_slot_text(p + 1, table, row, slot));
   });
 }
 

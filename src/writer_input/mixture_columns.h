@@ -103,8 +103,13 @@ struct RowSlot {
 inline RowSlot column_slot(int column, double factor, DeviationMode mode) { return {column, factor, mode, "*"}; }
 inline RowSlot filler_slot(const char* text = "*") { return {-1, 1.0, DeviationMode::None, text}; }
 
-// The entries of row r: values as data, or deviations, where a filler or a
-// missing deviation is a star.
+// The text of a slot's field in row r without its blanks, written into buf
+// (kFieldTextSize characters) unless it is a filler's: a value as data, or
+// a deviation, where a filler or a missing deviation is a star.
+std::string_view data_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot);
+std::string_view deviation_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot);
+
+// The fields of those texts for row r, each after a blank.
 void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,
                        const std::vector<RowSlot>& slots);
 void append_deviation_slots(std::string& line, const MixtureTableRecord& table, int row,
