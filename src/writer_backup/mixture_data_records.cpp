@@ -250,29 +250,6 @@ void write_equilibrium_record(Output& out, int& section, const MixtureTableRecor
   out.put("\\ \n");
 }
 
-// Which rows hand their STD-DEV line to the entry writer: the first, and
-// every row whose deviations differ from the last ones handed on.
-std::vector<char> deviation_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots) {
-  std::vector<char> handed(static_cast<size_t>(std::max(table.rowCount, 0)), 0);
-  if (handed.empty()) return handed;
-  handed[0] = 1;
-  if (!table.errorUnits) return handed;
-  std::string text;
-  std::string last;
-  mixture_deviation_text(table, 0, slots, last);
-  int lastRow = 0;
-  for (int r = 1; r < table.rowCount; ++r) {
-    if (same_deviations(table, r, lastRow, slots)) continue;
-    mixture_deviation_text(table, r, slots, text);
-    if (text != last) {
-      handed[static_cast<size_t>(r)] = 1;
-      last.swap(text);
-      lastRow = r;
-    }
-  }
-  return handed;
-}
-
 // The values of a row's STD-DEV or DATA line, the texts of its fields, as
 // the entry writer reads them: taken from the slots without the line being
 // put together.
@@ -333,7 +310,8 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
   } else {
     out.put(" \\\\ USING ");
   }
-  std::vector<char> handed = deviation_rows(table, layout.deviation);
+  // The rows that hand their STD-DEV line to the entry writer.
+  std::vector<char> handed = deviation_change_rows(table, layout.deviation);
   write_using_list(out, handed);
   out.put("\\ DATA \n");
   GroupHeader header = parse_group_header(headerText);

@@ -133,9 +133,9 @@ void mixture_data_line(const MixtureTableRecord& table, int row, const std::vect
 // Into text: the deviations of row r, each after a blank.
 void mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
                             std::string& text);
-// Rows a and b have the same deviation text, as their errors are the same:
-// such a row need not be written out to be compared.
-bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots);
+// The rows that write their deviations, marked: the first, and with error
+// units every row whose deviation text differs from the last row marked.
+std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots);
 
 // A table without components cannot be written; false, with the error.
 bool check_components(Log& log, const MixtureTableRecord& table);

@@ -107,18 +107,13 @@ void write_system_def(Output& out, const MixtureTableRecord& table, const Mixtur
 }
 
 void write_rows(Output& out, const MixtureTableRecord& table, const RowLayout& layout) {
+  const std::vector<char> changes = deviation_change_rows(table, layout.deviation);
   std::string deviation;
-  std::string lastDeviation;
-  int lastDeviationRow = 0;
   std::string line;
   for (int r = 0; r < table.rowCount; ++r) {
-    if (table.errorUnits && (r == 0 || !same_deviations(table, r, lastDeviationRow, layout.deviation))) {
+    if (table.errorUnits && changes[static_cast<size_t>(r)]) {
       mixture_deviation_text(table, r, layout.deviation, deviation);
-      if (r == 0 || deviation != lastDeviation) {
-        out.print("  STD-DEV %2i%s\n", r + 1, deviation);
-        lastDeviation.swap(deviation);
-        lastDeviationRow = r;
-      }
+      out.print("  STD-DEV %2i%s\n", r + 1, deviation);
     }
     mixture_data_line(table, r, layout.data, line);
     out.put(line);
