@@ -73,5 +73,4 @@ void append_g(std::string& out, double v);
 constexpr size_t kGBufferSize = 40;
 size_t write_g(char* buf, double v);
 
-
 }  // namespace velgrin

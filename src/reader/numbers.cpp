@@ -119,10 +119,6 @@ constexpr int kLargestExactPower = 22;
 constexpr int kMostDigits = 19;  // fit an unsigned 64-bit integer
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 
-// A decimal number of the usual kind, m * 10^e with m and 10^e both exact
-// doubles, takes one rounding to read: the result is the correctly rounded
-// one, as from_chars would give. The result is where the number's text
-// ends, or none for anything else.
 // The digits at p into mantissa (which wraps past 19 digits; such numbers
 // are not taken anyway); the result is where the digits end.
 inline const char* read_digits(const char* p, const char* end, std::uint64_t& mantissa) {
@@ -134,6 +130,10 @@ inline const char* read_digits(const char* p, const char* end, std::uint64_t& ma
   return p;
 }
 
+// A decimal number of the usual kind, m * 10^e with m and 10^e both exact
+// doubles, takes one rounding to read: the result is the correctly rounded
+// one, as from_chars would give. The result is where the number's text
+// ends, or none for anything else.
 inline const char* read_plain_decimal(const char* p, const char* end, double& value) {
   std::uint64_t mantissa = 0;
   const char* first = p;

@@ -282,8 +282,7 @@ class TableHandler : public BlockHandler {
     if (!take_error_units_from_unit_line(lineNumber)) return -1;
     if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
-    if (!lib_.reader.keepTableValues) return 0;
-    current_->set_errors_from(current_->rowCount, rowValues_);
+    if (lib_.reader.keepTableValues) current_->set_errors_from(current_->rowCount, rowValues_);
     return 0;
   }
 

@@ -382,8 +382,8 @@ void write_record(Store& store, Output& out, int& section, const PureRecord& rec
 
   std::vector<char> deviationRows = deviation_rows(record);
   write_using_list(out, deviationRows);
-  // The rows' STD-DEV and DATA lines, built as the other output form writes
-  // them, are read only for their values: the entries take those directly.
+  // The entries come straight from the rows' errors and values, without the
+  // STD-DEV and DATA lines of the other output form.
   GroupHeader header = read_group_header(group_header(record));
   EntryLabels labels(header);
   SlotLabels slotLabels(labels, record.slotCount);

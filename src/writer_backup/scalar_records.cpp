@@ -44,7 +44,7 @@ void write_pval_line(Output& out, std::string_view start, std::string_view name,
   out.put(" CID = ");
   out.put(id);
   out.put(" UVALUE = ");
-  out.put_in_place(kGBufferSize, [&](char* p) { return p + write_g(p, value); });
+  out.put_g(value);
   out.put(" <0> <0> \\ \n");
 }
 

@@ -42,6 +42,10 @@ class Output : private FormatSink {
     assert(end >= next_ && static_cast<size_t>(end - next_) <= most);
     next_ = end;
   }
+  // v as "%G".
+  void put_g(double v) {
+    put_in_place(kGBufferSize, [v](char* p) { return p + write_g(p, v); });
+  }
   template <class... Args>
   void print(const char* fmt, const Args&... args) {
     format_to(*this, fmt, {FormatArg(args)...});

@@ -23,11 +23,8 @@ bool is_last(std::size_t written, std::size_t count) { return written + 1 == cou
 // written into the output without a text of its own.
 void put_item(Output& out, std::string_view before, const std::optional<double>& value, std::string_view after) {
   out.put(before);
-  if (value) {
-    out.put_in_place(kGBufferSize, [&](char* p) { return p + write_g(p, *value); });
-  } else {
-    out.put("*");
-  }
+  if (value) out.put_g(*value);
+  else out.put("*");
   out.put(after);
 }
 
