@@ -101,7 +101,8 @@ void write_per_component_record(Log& log, Output& out, int& section, const Mixtu
   header += format("PROP-LIST=%s ", kind.valueName);
   if (plan->compositionSetting) header += *plan->compositionSetting + " ";
   std::vector<RowSlot> slots = row_slots(kind, table, *plan);
-  write_mixture_record(out, section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false);
+  write_mixture_record(out, section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false,
+                       MixtureRows::Now);
   out.put(" \n");
   out.put("\\ \n");
 }

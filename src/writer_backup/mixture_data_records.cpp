@@ -231,7 +231,7 @@ void write_property_record(Log& log, Output& out, int& section, const Vocabulary
   header += format("PROP-LIST=%s ", property->simulatorName);
   header += composition_token(plan);
   write_mixture_record(out, section, table, property->simulatorName, plan.compositionSetting, header,
-                       property_layout(table, plan, *property), true);
+                       property_layout(table, plan, *property), true, MixtureRows::Later);
   out.put(" \n");
 }
 
@@ -246,7 +246,7 @@ void write_equilibrium_record(Output& out, int& section, const MixtureTableRecor
   header += "PROP-LIST=EQB ";
   header += composition_token(plan);
   write_mixture_record(out, section, table, state.systemDef, plan.compositionSetting, header,
-                       equilibrium_layout(table, plan, state.code), false);
+                       equilibrium_layout(table, plan, state.code), false, MixtureRows::Later);
   out.put("\\ \n");
 }
 
@@ -283,33 +283,12 @@ void write_using_list(Output& out, const std::vector<char>& handed) {
   }
 }
 
-}  // namespace
+// About what one value of a row takes, in the USING list and its entry.
+constexpr size_t kRowSize = 64;
 
-void append_state_settings(std::string& header, const StateColumn& temperature, const StateColumn& pressure) {
-  if (temperature.present()) header += temperature.setting + " ";
-  if (pressure.present()) header += pressure.setting + " ";
-}
-
-void append_component_tokens(std::string& header, const MixtureTableRecord& table) {
-  for (const ComponentRecord* component : table_components(table)) header += format("COMP=%s ", component->outputId);
-}
-
-void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
-                          const std::optional<std::string>& compositionSetting, std::string_view headerText,
-                          const RowLayout& layout, bool closeLastRow) {
-  ++section;
-  out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", section);
-  out.put(" ; \"SI_MOLE\" ; \n");
-  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", stateSpec);
-  out.put(" CIDS = (");
-  for (const ComponentRecord* component : table_components(table)) out.print(" %s", component->outputId);
-  out.put(" ) \n");
-  if (compositionSetting) {
-    out.print(" COMPOSITION = \"%s\"  \\ \n", unit_setting_value(*compositionSetting));
-    out.put(" \\ USING ");
-  } else {
-    out.put(" \\\\ USING ");
-  }
+// The USING list and the entries of the rows.
+void write_record_rows(Output& out, const MixtureTableRecord& table, std::string_view headerText,
+                       const RowLayout& layout, bool closeLastRow) {
   // The rows that hand their STD-DEV line to the entry writer.
   std::vector<char> handed = deviation_change_rows(table, layout.deviation);
   write_using_list(out, handed);
@@ -327,6 +306,44 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
     words.take(table, r, layout.data, data_slot_text);
     write_proplist_values(words.values(), header, EntryKind::Data, counter, out,
                           closeLastRow && r + 1 == table.rowCount);
+  }
+}
+
+}  // namespace
+
+void append_state_settings(std::string& header, const StateColumn& temperature, const StateColumn& pressure) {
+  if (temperature.present()) header += temperature.setting + " ";
+  if (pressure.present()) header += pressure.setting + " ";
+}
+
+void append_component_tokens(std::string& header, const MixtureTableRecord& table) {
+  for (const ComponentRecord* component : table_components(table)) header += format("COMP=%s ", component->outputId);
+}
+
+void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
+                          const std::optional<std::string>& compositionSetting, std::string_view headerText,
+                          const RowLayout& layout, bool closeLastRow, MixtureRows rows) {
+  ++section;
+  out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", section);
+  out.put(" ; \"SI_MOLE\" ; \n");
+  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", stateSpec);
+  out.put(" CIDS = (");
+  for (const ComponentRecord* component : table_components(table)) out.print(" %s", component->outputId);
+  out.put(" ) \n");
+  if (compositionSetting) {
+    out.print(" COMPOSITION = \"%s\"  \\ \n", unit_setting_value(*compositionSetting));
+    out.put(" \\ USING ");
+  } else {
+    out.put(" \\\\ USING ");
+  }
+  if (rows == MixtureRows::Later) {
+    // A copy of what the rows need, as they are written on another thread.
+    size_t size = static_cast<size_t>(table.rowCount) * kRowSize * (layout.data.size() + layout.deviation.size());
+    out.put_later(size, [&table, header = std::string(headerText), layout, closeLastRow](Output& piece) {
+      write_record_rows(piece, table, header, layout, closeLastRow);
+    });
+  } else {
+    write_record_rows(out, table, headerText, layout, closeLastRow);
   }
 }
 

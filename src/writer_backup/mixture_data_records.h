@@ -13,11 +13,15 @@ namespace velgrin {
 
 class Output;
 
+// Whether a record's rows may be written on another thread: not when the
+// table has other records, whose rows would read it at the same time.
+enum class MixtureRows { Now, Later };
+
 // Writes the record up to its last entry; the caller writes what ends it.
 // The last data row closes the list when closeLastRow is set.
 void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
                           const std::optional<std::string>& compositionSetting, std::string_view headerText,
-                          const RowLayout& layout, bool closeLastRow);
+                          const RowLayout& layout, bool closeLastRow, MixtureRows rows);
 
 // The group header tokens of the temperature and pressure settings, and one
 // COMP token per component.

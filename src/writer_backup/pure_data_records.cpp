@@ -372,14 +372,8 @@ void write_using_list(Output& out, const std::vector<char>& deviationRows) {
   out.put("\\ DATA \n");
 }
 
-void write_record(Store& store, Output& out, int& section, const PureRecord& record) {
-  ComponentRecord& component = *record.table.component;
-  out.print("? PROPERTIES DATA \"PURE-COMP\" \"DG-%d\" ? ", ++section);
-  out.put(" ; \"SI_MOLE\" ; \n");
-  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", record.property.is_set() ? record.propertyName : "TP");
-  store.set_output_id(component, to_upper(component.outputId));
-  out.print(" CID = %s \\ \n", component.outputId);
-
+// The USING list and the entries: everything that the rows make.
+void write_record_rows(const PureRecord& record, Output& out) {
   std::vector<char> deviationRows = deviation_rows(record);
   write_using_list(out, deviationRows);
   // The entries come straight from the rows' errors and values, without the
@@ -393,6 +387,29 @@ void write_record(Store& store, Output& out, int& section, const PureRecord& rec
     write_data_entries(record, slotLabels, row, counter, out);
   }
   out.put(" \\ \n");
+}
+
+// About what a row's USING uses and entries take.
+constexpr size_t kRowSize = 40;
+constexpr size_t kEntrySize = 100;
+
+void write_record(Store& store, Output& out, int& section, const PureRecord& record) {
+  ComponentRecord& component = *record.table.component;
+  out.print("? PROPERTIES DATA \"PURE-COMP\" \"DG-%d\" ? ", ++section);
+  out.put(" ; \"SI_MOLE\" ; \n");
+  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", record.property.is_set() ? record.propertyName : "TP");
+  store.set_output_id(component, to_upper(component.outputId));
+  out.print(" CID = %s \\ \n", component.outputId);
+
+  // The rows are written on another thread, from a copy of the record: the
+  // state scan is this call's own.
+  size_t size = static_cast<size_t>(record.table.rowCount) * (kRowSize + kEntrySize * record.slotCount);
+  out.put_later(size, [table = &record.table, scan = record.scan, state = record.state, property = record.property,
+                       name = record.propertyName](Output& piece) {
+    PureRecord copy{*table, scan, state, property, name};
+    set_slots(copy);
+    write_record_rows(copy, piece);
+  });
 }
 
 void write_table_record(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,

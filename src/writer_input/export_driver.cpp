@@ -4,9 +4,13 @@
 #include "writer_backup/record_writers.h"
 #include "writer_input/output.h"
 #include "writer_input/section_writers.h"
+#include "writer_input/workers.h"
 
 namespace velgrin {
 namespace {
+
+// The tables' rows are formatted on this many threads at most.
+constexpr unsigned kExportWorkers = 8;
 
 void write_input_file(Library& lib, Output& out, int& section) {
   RunClass runClass = lib.store.pureTables.empty() && lib.store.mixtureTables.empty()
@@ -37,7 +41,11 @@ void write_backup_file(Library& lib, Output& out, int& section) {
 }  // namespace
 
 int write_export_file(Library& lib, const char* path, int mode) {
+  // Declared first, so that no piece is still being put together when the
+  // output goes; every piece is done before the store is emptied.
+  Workers workers(kExportWorkers);
   Output out;
+  out.use_workers(&workers);
   if (!out.open(path)) {
     lib.log.error("Unable to open Export File");
     return -1;

@@ -120,13 +120,28 @@ void write_rows(Output& out, const MixtureTableRecord& table, const RowLayout& l
   }
 }
 
-void write_group(Output& out, int& section, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                 const std::string& systemDef, const GroupProperty* property) {
-  ++section;
-  out.print("DATA-GROUP DG-%d\n", section);
+// A group as the walk over the columns found it, its section counted: the
+// groups of a table are then written on another thread, in one piece, as
+// they all read the same rows.
+struct PlannedGroup {
+  int section;
+  std::string systemDef;
+  std::optional<GroupProperty> property;
+};
+using PlannedGroups = std::vector<PlannedGroup>;
+
+void add_group(PlannedGroups& groups, int& section, const std::string& systemDef,
+               const std::optional<GroupProperty>& property) {
+  groups.push_back(PlannedGroup{++section, systemDef, property});
+}
+
+void write_group(Output& out, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                 const PlannedGroup& group) {
+  const GroupProperty* property = group.property ? &*group.property : nullptr;
+  out.print("DATA-GROUP DG-%d\n", group.section);
   write_units_line(out, plan, property);
   if (table.sourceKey) out.print("  DESCRIPTION \"Source-Key: %s\"\n", table.sourceKey->key);
-  write_system_def(out, table, plan, systemDef, property);
+  write_system_def(out, table, plan, group.systemDef, property);
   write_rows(out, table, group_layout(table, plan, property));
   out.put("\n");
 }
@@ -134,17 +149,17 @@ void write_group(Output& out, int& section, const MixtureTableRecord& table, con
 // Four state and composition columns and further columns: a group without
 // property comes first, and each liquid or vapour property leaves its
 // SYSTEM-DEF text to the groups after it.
-void write_leading_groups(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable,
-                          const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+void plan_leading_groups(Library& lib, PlannedGroups& groups, int& section, const VocabularyTable& mixtureDataTable,
+                         const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
   std::string systemDef = plan.systemDef;
-  write_group(out, section, table, plan, systemDef, nullptr);
+  add_group(groups, section, systemDef, std::nullopt);
   for (int column = 1; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
     std::optional<GroupProperty> property = resolve_candidate(lib.log, mixtureDataTable, table, column);
     if (!property) continue;
     if (property->propertyClass == PropertyClass::Liquid) systemDef = "TPX";
     if (property->propertyClass == PropertyClass::Vapour) systemDef = "TPY";
-    write_group(out, section, table, plan, systemDef, &*property);
+    add_group(groups, section, systemDef, property);
   }
 }
 
@@ -155,12 +170,12 @@ bool only_state_and_composition(const MixtureTableRecord& table, const MixtureCo
   return true;
 }
 
-void write_plain_groups(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable,
-                        const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+void plan_plain_groups(Library& lib, PlannedGroups& groups, int& section, const VocabularyTable& mixtureDataTable,
+                       const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
   if (only_state_and_composition(table, plan)) {
     // Other states are written once the walk reaches column 2.
     if (table.state == "LLE" || table.state == "VLE" || table.propertyCount >= 2) {
-      write_group(out, section, table, plan, plan.systemDef, nullptr);
+      add_group(groups, section, plan.systemDef, std::nullopt);
     }
     return;
   }
@@ -170,7 +185,7 @@ void write_plain_groups(Library& lib, Output& out, int& section, const Vocabular
     if (!property) continue;
     // Plain groups keep the SYSTEM-DEF and the blocks of the classification.
     property->propertyClass = PropertyClass::Plain;
-    write_group(out, section, table, plan, plan.systemDef, &*property);
+    add_group(groups, section, plan.systemDef, property);
   }
 }
 
@@ -182,11 +197,17 @@ void write_mixture_data_groups(Library& lib, Output& out, int& section, const Vo
     if (!check_components(lib.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(lib.log, table);
     if (!plan) continue;
+    PlannedGroups groups;
     if (plan->used_count() == 4 && table.propertyCount > 4) {
-      write_leading_groups(lib, out, section, mixtureDataTable, table, *plan);
+      plan_leading_groups(lib, groups, section, mixtureDataTable, table, *plan);
     } else {
-      write_plain_groups(lib, out, section, mixtureDataTable, table, *plan);
+      plan_plain_groups(lib, groups, section, mixtureDataTable, table, *plan);
     }
+    if (groups.empty()) continue;
+    size_t size = static_cast<size_t>(table.rowCount + 4) * (table.propertyCount + 2) * (kFieldSize + 1) * groups.size();
+    out.put_later(size, [&table, plan = std::move(*plan), groups = std::move(groups)](Output& piece) {
+      for (const PlannedGroup& group : groups) write_group(piece, table, plan, group);
+    });
   }
 }
 

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "log/format.h"
 
 namespace velgrin {
+
+class Workers;
 
 class Output : private FormatSink {
  public:
@@ -54,6 +59,15 @@ class Output : private FormatSink {
   // What was written when no file is open.
   const std::string& text();
 
+  // The pieces handed to put_later are put together on these threads.
+  void use_workers(Workers* workers) { workers_ = workers; }
+  // A piece that write(piece) puts together, on one of the workers when
+  // there are any, while the writers go on; it lands here all the same,
+  // before what is put after it. `size` is about how long it is: a long
+  // piece is written at once, so that it never waits whole in memory.
+  // write must read only what no writer changes until the output is closed.
+  void put_later(size_t size, std::function<void(Output&)> write);
+
  private:
   // Writes what the buffer holds, then the piece that did not fit.
   void put_long(std::string_view text);
@@ -65,6 +79,37 @@ class Output : private FormatSink {
   void make_room(size_t most);
   void flush();
   void write_out(std::string_view text);
+
+  // A batch: its buffer, one used before or new, grows and holds it whole.
+  explicit Output(std::vector<char> buffer);
+  // Hands the open batch of pieces to the workers.
+  void submit_batch();
+  // Writes out the batches, in order, until at most `left` wait.
+  void write_batches(size_t left);
+  // Everything put so far is written out, pieces and all.
+  void write_all();
+  bool waiting() const { return !later_.empty() || !batch_.empty(); }
+
+  // Pieces handed over together, each with the text put before it: a job
+  // of many pieces keeps the threads from waiting on one another.
+  struct Piece {
+    std::vector<char> before;
+    std::function<void(Output&)> write;
+  };
+
+  // A batch put together: its text is the buffer's first `size` characters.
+  struct Batch {
+    std::vector<char> buffer;
+    size_t size = 0;
+  };
+
+  Workers* workers_ = nullptr;
+  std::deque<std::future<Batch>> later_;  // in order
+  std::vector<std::vector<char>> spare_;  // buffers of batches written out, to be used again
+  std::vector<Piece> batch_;
+  size_t batchSize_ = 0;
+  std::vector<char> since_;  // put after the last piece, behind a piece not yet written
+  bool piece_ = false;
 
   std::FILE* file_ = nullptr;
   bool failed_ = false;

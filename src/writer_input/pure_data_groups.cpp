@@ -2,6 +2,7 @@
 // property column, each with the table's T and P columns and all its rows.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "entry/library.h"
 #include "store/text.h"
@@ -104,28 +105,34 @@ void write_group_rows(Output& out, const DataGroup& group) {
   out.put("\n");
 }
 
-void write_data_group(Output& out, int& section, const DataGroup& group) {
-  write_group_header(out, ++section, group);
-  write_group_rows(out, group);
-}
+// A group as the table's column checks found it, its section counted: the
+// groups of a table are then written on another thread, in one piece, as
+// they all read the same rows.
+struct PlannedGroup {
+  int section;
+  PureColumn property;
+  const char* propertyName;
+};
 
-void write_property_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
-                           DataGroup& group) {
+void plan_property_groups(Library& lib, int& section, const VocabularyTable& pureDataTable,
+                          const PureTableRecord& table, const StateScan& scan, std::vector<PlannedGroup>& groups) {
   Log& log = lib.log;
-  const PureTableRecord& table = group.table;
   for (int i = 0; i < table.propertyCount; ++i) {
-    if (i == group.scan.t.index || i == group.scan.p.index) continue;
+    if (i == scan.t.index || i == scan.p.index) continue;
     std::string_view name = column_text(table.properties, i);
     const VocabularyRow* row = find_property_row(pureDataTable, name);
     if (!row || !row->simulatorName) {
       log.warning("Property <%s> not supported by Corvane", name);
       continue;
     }
-    if (!take_property_column(log, lib.unitCache, table, i, row->number, group.property)) continue;
-    group.propertyName = row->simulatorName;
-    write_data_group(out, section, group);
+    PureColumn property;
+    if (!take_property_column(log, lib.unitCache, table, i, row->number, property)) continue;
+    groups.push_back(PlannedGroup{++section, std::move(property), row->simulatorName});
   }
 }
+
+// About what a row of a group takes.
+constexpr size_t kRowSize = 48;
 
 void write_table_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
                         const PureTableRecord& table) {
@@ -134,12 +141,18 @@ void write_table_groups(Library& lib, Output& out, int& section, const Vocabular
   StateScan scan = scan_state_columns(log, lib.unitCache, table, UnusableStateColumn::ClearsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;
-  DataGroup group{table, scan, state, {}};
-  if (scan.stateColumns == table.propertyCount) {
-    write_data_group(out, section, group);
-    return;
-  }
-  write_property_groups(lib, out, section, pureDataTable, group);
+  std::vector<PlannedGroup> groups;
+  if (scan.stateColumns == table.propertyCount) groups.push_back(PlannedGroup{++section, {}, nullptr});
+  else plan_property_groups(lib, section, pureDataTable, table, scan, groups);
+  if (groups.empty()) return;
+  size_t size = static_cast<size_t>(table.rowCount + 4) * kRowSize * groups.size();
+  out.put_later(size, [&table, scan = std::move(scan), state, groups = std::move(groups)](Output& piece) {
+    for (const PlannedGroup& planned : groups) {
+      DataGroup group{table, scan, state, planned.property, planned.propertyName};
+      write_group_header(piece, planned.section, group);
+      write_group_rows(piece, group);
+    }
+  });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "writer_input/workers.h"
+
 namespace velgrin {
 namespace {
 
@@ -33,6 +35,38 @@ TEST(Output, PiecesArriveInOrderAcrossBufferEnds) {
   ASSERT_EQ(text.size(), expected.size());
   EXPECT_TRUE(text == expected);
 }
+
+// Pieces put together later, on any number of threads, land where they were
+// handed over: among short ones, between texts longer than the buffer, and
+// beside pieces too long to wait, which are written at once.
+class LaterPieces : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(LaterPieces, LandInOrder) {
+  Workers workers(GetParam());
+  Output out;
+  out.use_workers(&workers);
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = "head " + std::to_string(i) + "\n";
+    if (i % 500 == 7) text += std::string(1500000, 'h');
+    out.print("%s", text);
+    expected += text;
+    size_t size = i % 700 == 3 ? 3000000 : static_cast<size_t>(i * 7919 % 4001);
+    char c = static_cast<char>('a' + i % 26);
+    out.put_later(size, [size, c](Output& piece) {
+      // Put in small steps, as the writers do, so that a piece's buffer grows.
+      for (size_t done = 0; done < size; done += 100) piece.put(std::string(std::min<size_t>(100, size - done), c));
+    });
+    expected += std::string(size, c);
+  }
+  out.put("tail\n");
+  expected += "tail\n";
+  const std::string& text = out.text();
+  ASSERT_EQ(text.size(), expected.size());
+  EXPECT_TRUE(text == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, LaterPieces, ::testing::Values(0u, 1u, 8u));
 
 }  // namespace
 }  // namespace velgrin

@@ -1,0 +1,52 @@
+// A few threads for the pieces of an export that can be put together out of
+// order while they are written in order: a job goes in with submit(), and
+// its result comes out of the future that submit() gives back.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace velgrin {
+
+class Workers {
+ public:
+  // Up to `most` threads, fewer on a machine of few cores; none when not one
+  // can be started, and then every job runs inside submit().
+  explicit Workers(unsigned most);
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  // The jobs still queued run first: no future is left without its result.
+  ~Workers();
+
+  unsigned size() const { return static_cast<unsigned>(threads_.size()); }
+
+  template <class Result>
+  std::future<Result> submit(std::function<Result()> job) {
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    std::future<Result> result = task->get_future();
+    if (threads_.empty()) {
+      (*task)();
+    } else {
+      enqueue([task] { (*task)(); });
+    }
+    return result;
+  }
+
+ private:
+  void enqueue(std::function<void()> job);
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace velgrin
