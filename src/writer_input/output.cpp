@@ -12,7 +12,7 @@ constexpr size_t kBufferSize = 1 << 20;
 // that wait stays small.
 constexpr size_t kLongPiece = 1 << 20;
 // About how much text one job puts together.
-constexpr size_t kBatchSize = 1 << 18;
+constexpr size_t kBatchSize = 1 << 19;
 // Batches waiting for each worker: enough to keep all of them busy.
 constexpr size_t kBatchesPerWorker = 2;
 

@@ -33,7 +33,9 @@ class Workers {
     if (threads_.empty()) {
       (*task)();
     } else {
-      enqueue([task] { (*task)(); });
+      // The worker holds the only reference, so that what the job owns is
+      // freed there and not here.
+      enqueue([task = std::move(task)] { (*task)(); });
     }
     return result;
   }
