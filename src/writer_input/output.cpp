@@ -82,9 +82,10 @@ void Output::submit_batch() {
   // Room for about all of it, in whole batch sizes, so that the buffers
   // used before are filled again as they are, without being cleared.
   size_t room = (batchSize_ + batchSize_ / 4) / kBatchSize * kBatchSize + kBatchSize;
-  if (buffer.size() < room) buffer.resize(room);
   auto job = [batch = std::make_shared<std::vector<Piece>>(std::move(batch_)),
-              buffer = std::make_shared<std::vector<char>>(std::move(buffer))] {
+              buffer = std::make_shared<std::vector<char>>(std::move(buffer)), room] {
+    // A new buffer is cleared here, on the worker.
+    if (buffer->size() < room) buffer->resize(room);
     Output out(std::move(*buffer));
     for (Piece& piece : *batch) {
       out.put(std::string_view(piece.before.data(), piece.before.size()));
@@ -95,7 +96,7 @@ void Output::submit_batch() {
   };
   batch_.clear();
   batchSize_ = 0;
-  later_.push_back(workers_->submit<Batch>(job));
+  later_.push_back(workers_->submit<Batch>(std::move(job)));
   write_batches(kBatchesPerWorker * workers_->size());
 }
 

@@ -108,7 +108,8 @@ bool same_names(const ScalarLayout& layout, const std::vector<std::size_t>& a,
 // in order of first appearance. A component whose items stand apart is not
 // aligned.
 void group_items(ScalarLayout& layout) {
-  std::unordered_map<std::string, std::size_t> blockOf;
+  // The IDs are the components' own, which stay as they are while this runs.
+  std::unordered_map<std::string_view, std::size_t> blockOf;
   std::unordered_map<std::string_view, std::size_t> nameIndex;
   std::size_t block = 0;  // of the run the item is in
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
