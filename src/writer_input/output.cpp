@@ -110,8 +110,29 @@ void Output::write_batches(size_t left) {
 }
 
 void Output::write_all() {
+  if (later_.empty()) {
+    write_batch_here();
+    return;
+  }
   submit_batch();
   write_batches(0);
+  flush();
+}
+
+void Output::write_batch_here() {
+  // What was put after the last piece comes after the batch.
+  std::vector<char> tail;
+  tail.swap(since_);
+  tail.insert(tail.end(), buffer_.data(), next_);
+  next_ = buffer_.data();
+  std::vector<Piece> batch;
+  batch.swap(batch_);
+  batchSize_ = 0;
+  for (Piece& piece : batch) {
+    put(std::string_view(piece.before.data(), piece.before.size()));
+    piece.write(*this);
+  }
+  put(std::string_view(tail.data(), tail.size()));
   flush();
 }
 

@@ -88,6 +88,9 @@ class Output : private FormatSink {
   void write_batches(size_t left);
   // Everything put so far is written out, pieces and all.
   void write_all();
+  // With no batch waiting on the workers, the open batch is put together
+  // here: a small output starts no thread.
+  void write_batch_here();
   bool waiting() const { return !later_.empty() || !batch_.empty(); }
 
   // Pieces handed over together, each with the text put before it: a job

@@ -8,14 +8,19 @@ namespace velgrin {
 Workers::Workers(unsigned most) {
   // The thread that hands out the jobs has work of its own: one core is left to it.
   unsigned cores = std::thread::hardware_concurrency();
-  unsigned count = std::min(most, cores > 1 ? cores - 1 : 0);
-  for (unsigned i = 0; i < count; ++i) {
+  planned_ = std::min(most, cores > 1 ? cores - 1 : 0);
+}
+
+void Workers::start() {
+  started_ = true;
+  for (unsigned i = 0; i < planned_; ++i) {
     try {
       threads_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {
       break;
     }
   }
+  planned_ = static_cast<unsigned>(threads_.size());
 }
 
 Workers::~Workers() {

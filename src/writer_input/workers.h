@@ -16,20 +16,22 @@ namespace velgrin {
 
 class Workers {
  public:
-  // Up to `most` threads, fewer on a machine of few cores; none when not one
-  // can be started, and then every job runs inside submit().
+  // Up to `most` threads, fewer on a machine of few cores, started with the
+  // first job; none when not one can be started, and then every job runs
+  // inside submit().
   explicit Workers(unsigned most);
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
   // The jobs still queued run first: no future is left without its result.
   ~Workers();
 
-  unsigned size() const { return static_cast<unsigned>(threads_.size()); }
+  unsigned size() const { return planned_; }
 
   template <class Result>
   std::future<Result> submit(std::function<Result()> job) {
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
     std::future<Result> result = task->get_future();
+    if (!started_) start();
     if (threads_.empty()) {
       (*task)();
     } else {
@@ -41,9 +43,12 @@ class Workers {
   }
 
  private:
+  void start();
   void enqueue(std::function<void()> job);
   void work();
 
+  unsigned planned_;
+  bool started_ = false;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<std::function<void()>> queue_;
