@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 WINDOWS_BUILD ?= build-windows
 MINGW_CXX ?= x86_64-w64-mingw32-g++
 
-.PHONY: all build test demo clean windows test-windows install test-install test-sanitize fuzz test-valgrind bench
+.PHONY: all build test demo clean windows test-windows install test-install test-sanitize test-thread fuzz test-valgrind bench
 
 all: build
 
@@ -48,6 +48,14 @@ test-sanitize:
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The test suite and conversions of generated files large enough to read and
+# write on several threads, all with ThreadSanitizer.
+test-thread:
+	cmake -S . -B build-thread -DVELGRIN_THREAD_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-thread -j $(JOBS)
+	cd build-thread && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	sh tests/thread.sh build-thread
+
 # libFuzzer over whole conversions, FUZZ_SECONDS long (clang).
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -70,4 +78,4 @@ bench:
 	  $(CURDIR)/build-bench/work $(BENCH_SIZES)
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) build-sanitize build-fuzz build-bench
+	rm -rf $(BUILD) $(WINDOWS_BUILD) build-sanitize build-thread build-fuzz build-bench
