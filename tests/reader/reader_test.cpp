@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 
+#include "reader/line_blocks.h"
 #include "reader/reader.h"
 #include "support/recording_handler.h"
 #include "support/test_support.h"
@@ -14,6 +15,12 @@ namespace velgrin {
 namespace {
 
 using test::HandlerCall;
+
+// Blocks as small as they come, a few bytes on either side of a line's
+// length, and the usual size, on one thread and on several.
+constexpr ReadAhead kReadAheads[] = {
+    {0, 1}, {0, 3}, {330, 2}, {331, 4}, {500, 3}, {4096, 1}, {4096, 8}, {size_t{4} << 20, 0},
+};
 
 struct Read {
   int result;
@@ -120,7 +127,6 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
   test::ScratchDir dir;
   std::mt19937 rng(11);
   const std::string ends[] = {"\n", "\r\n", "\r", "\r\r\n", "\0", "\x1A", "", "\n\n"};
-  const size_t bufferSizes[] = {82, 83, 97, 200, 1 << 16};
   for (int round = 0; round < 1000; ++round) {
     std::string text;
     int lines = 1 + static_cast<int>(rng() % 90);
@@ -130,10 +136,7 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
       for (size_t k = 0; k < length; ++k) text += rng() % 40 == 0 ? '\r' : static_cast<char>('a' + k % 26);
       text += ends[rng() % (rng() % 10 == 0 ? std::size(ends) : 2)];
     }
-    test::write_file("lines.ppdx", text);
-    std::FILE* file = std::fopen("lines.ppdx", "rb");
-    ASSERT_NE(file, nullptr);
-    PhysicalLineReader bulk(file, bufferSizes[round % std::size(bufferSizes)]);
+    PhysicalLineReader bulk(text);
     CharacterReader reference(text);
     std::string expectedLine;
     std::string_view line;
@@ -143,6 +146,26 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
       ASSERT_EQ(bulk.read(line), expected) << "round " << round;
       ASSERT_EQ(line, expectedLine) << "round " << round;
       if (expected == -2) ++ends_seen;
+    }
+
+    // In blocks, as far as the dispatcher reads: to the first line that no
+    // line feed ends.
+    test::write_file("lines.ppdx", text);
+    std::FILE* file = std::fopen("lines.ppdx", "rb");
+    ASSERT_NE(file, nullptr);
+    const ReadAhead& readAhead = kReadAheads[round % std::size(kReadAheads)];
+    {
+      LineBlocks blocks(file, readAhead, true);
+      CharacterReader again(text);
+      int expected;
+      do {
+        expected = again.read(expectedLine);
+        ASSERT_EQ(blocks.read(line), expected) << "round " << round;
+        ASSERT_EQ(line, expectedLine) << "round " << round;
+      } while (expected == 0);
+      if (expected == -2) {
+        EXPECT_EQ(blocks.read(line), -2);
+      }
     }
     std::fclose(file);
   }
