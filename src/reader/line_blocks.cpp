@@ -52,9 +52,9 @@ namespace {
 using Block = LineBlocks::Block;
 
 constexpr unsigned kMostWorkers = 8;
-// Far more than a line of 80 characters and its line end, so that a block
-// without a line feed before the end of the input is a too long line.
-constexpr size_t kLeastBlock = 4 * (kMaxPhysicalLine + 2);
+// A line of 80 characters and its line end, so that a block without a line
+// feed before the end of the input is a too long line.
+constexpr size_t kLeastBlock = kMaxPhysicalLine + 2;
 
 unsigned worker_count(unsigned asked) {
   if (asked > 0) return asked;

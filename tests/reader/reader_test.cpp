@@ -19,7 +19,7 @@ using test::HandlerCall;
 // Blocks as small as they come, a few bytes on either side of a line's
 // length, and the usual size, on one thread and on several.
 constexpr ReadAhead kReadAheads[] = {
-    {0, 1}, {0, 3}, {330, 2}, {331, 4}, {500, 3}, {4096, 1}, {4096, 8}, {size_t{4} << 20, 0},
+    {0, 1}, {0, 3}, {83, 2}, {97, 4}, {200, 3}, {4096, 1}, {4096, 8}, {size_t{4} << 20, 0},
 };
 
 struct Read {
