@@ -13,22 +13,12 @@
 namespace velgrin {
 
 struct LineBlocks::Block {
-  struct Line {
-    std::string_view text;
-    int status;
-    int row;  // in rows, or -1
-  };
-  struct Row {
-    int count;
-    size_t first;  // of its values
-  };
   // A part of the block that one thread reads: its lines, up to the first
   // that no line feed ends, and the fields of those that may be rows.
   struct Piece {
     std::string_view text;
     bool final = false;  // the input ends with this piece
     std::vector<Line> lines;
-    std::vector<Row> rows;
     std::vector<double> values;
     size_t used = 0;  // of values
     std::exception_ptr failure;
@@ -43,7 +33,6 @@ struct LineBlocks::Block {
   bool readError = false;
   std::vector<Piece> pieces;
   size_t pieceCount = 0;
-  size_t lineCount = 0;
   std::exception_ptr failure;  // of a preparation on another thread
 };
 
@@ -55,6 +44,11 @@ constexpr unsigned kMostWorkers = 8;
 // A line of 80 characters and its line end, so that a block without a line
 // feed before the end of the input is a too long line.
 constexpr size_t kLeastBlock = kMaxPhysicalLine + 2;
+// The first blocks are smaller, each twice the one before, so that the
+// dispatcher soon has lines to take.
+constexpr size_t kFirstFill = size_t{128} << 10;
+// The values of a piece are counted in 32 bits.
+constexpr size_t kMostBlock = size_t{1} << 30;
 
 unsigned worker_count(unsigned asked) {
   if (asked > 0) return asked;
@@ -69,35 +63,36 @@ size_t after_last_line_feed(const char* text, size_t size) {
 }
 
 // The fields that the table handler would read from the line, if it may be a
-// row; the index of what was read, or -1.
-int read_row_ahead(Block::Piece& piece, std::string_view line, bool keepValues) {
-  line = skip_blanks(line);
-  if (!may_be_row(line)) return -1;
+// row, into line.count and the piece's values.
+void read_row_ahead(Block::Piece& piece, std::string_view text, LineBlocks::Line& line, bool keepValues) {
+  text = skip_blanks(text);
+  if (!may_be_row(text)) return;
   int count;
   if (keepValues) {
     if (piece.values.size() < piece.used + kMaxFields) {
       piece.values.resize(std::max(2 * piece.values.size(), piece.used + kMaxFields));
     }
-    count = read_row_values(line, 0, piece.values.data() + piece.used);
+    count = read_row_values(text, 0, piece.values.data() + piece.used);
   } else {
-    count = count_row_fields(line, 0);
+    count = count_row_fields(text, 0);
   }
-  piece.rows.push_back({count, piece.used});
+  line.first = static_cast<uint32_t>(piece.used);
+  line.count = static_cast<uint8_t>(count);
   if (keepValues) piece.used += static_cast<size_t>(count - 1);
-  return static_cast<int>(piece.rows.size() - 1);
 }
 
 void read_piece(Block::Piece& piece, bool keepValues) {
   piece.lines.clear();
-  piece.rows.clear();
   piece.used = 0;
   PhysicalLineReader lines(piece.text);
   // Past the first line that no line feed ends, a piece no longer reads as
   // the input does: the dispatcher stops there.
   while (piece.final || !lines.at_end()) {
-    std::string_view line;
-    int status = lines.read(line);
-    piece.lines.push_back({line, status, status == 0 ? read_row_ahead(piece, line, keepValues) : -1});
+    std::string_view text;
+    int status = lines.read(text);
+    LineBlocks::Line line{text.data(), 0, static_cast<uint8_t>(text.size()), static_cast<int8_t>(status), 0};
+    if (status == 0) read_row_ahead(piece, text, line, keepValues);
+    piece.lines.push_back(line);
     if (status != 0) break;
   }
 }
@@ -126,13 +121,14 @@ void split_pieces(Block& block, size_t count) {
 
 LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues)
     : file_(file),
-      blockSize_(std::max(options.blockSize, kLeastBlock)),
+      blockSize_(std::clamp(options.blockSize, kLeastBlock, kMostBlock)),
+      fill_(std::min(blockSize_, kFirstFill)),
       workers_(worker_count(options.workers)),
       keepValues_(keepTableValues),
       current_(std::make_unique<Block>()),
       next_(std::make_unique<Block>()) {
   prepare(*current_, nullptr);
-  linesLeft_ = current_->lineCount;
+  enter_piece(0);
   start_next();
 }
 
@@ -150,8 +146,10 @@ void LineBlocks::prepare(Block& block, const Block* before) {
   block.size = carried;
   block.last = false;
   block.readError = false;
-  while (block.size < blockSize_) {
-    size_t got = std::fread(block.text.get() + block.size, 1, blockSize_ - block.size, file_);
+  const size_t fill = std::min(blockSize_, std::max(fill_, carried + kLeastBlock));
+  fill_ = std::min(blockSize_, 2 * fill_);
+  while (block.size < fill) {
+    size_t got = std::fread(block.text.get() + block.size, 1, fill - block.size, file_);
     if (got == 0) {
       block.last = true;
       block.readError = std::ferror(file_) != 0;
@@ -161,7 +159,7 @@ void LineBlocks::prepare(Block& block, const Block* before) {
   }
   block.linesEnd = block.last ? block.size : after_last_line_feed(block.text.get(), block.size);
 
-  size_t least = std::max<size_t>(1, blockSize_ / workers_);
+  size_t least = std::max<size_t>(1, fill / workers_);
   split_pieces(block, std::clamp<size_t>(block.linesEnd / least, 1, workers_));
   auto read = [&](size_t k) {
     Block::Piece& piece = block.pieces[k];
@@ -183,10 +181,8 @@ void LineBlocks::prepare(Block& block, const Block* before) {
   }
   read(0);
   for (std::thread& thread : threads) thread.join();
-  block.lineCount = 0;
   for (size_t k = 0; k < block.pieceCount; ++k) {
     if (block.pieces[k].failure) std::rethrow_exception(block.pieces[k].failure);
-    block.lineCount += block.pieces[k].lines.size();
   }
 }
 
@@ -213,40 +209,45 @@ void LineBlocks::take_next() {
   else prepare(*next_, current_.get());
   if (next_->failure) std::rethrow_exception(std::exchange(next_->failure, nullptr));
   std::swap(current_, next_);
-  piece_ = 0;
-  line_ = 0;
-  linesLeft_ = current_->lineCount;
+  enter_piece(0);
   start_next();
+}
+
+void LineBlocks::enter_piece(size_t piece) {
+  const Block::Piece& entered = current_->pieces[piece];
+  piece_ = piece;
+  at_ = entered.lines.data();
+  end_ = at_ + entered.lines.size();
+  values_ = entered.values.data();
+  skip_empty_pieces();
+}
+
+// So that at_ == end_ only at the end of the block.
+void LineBlocks::skip_empty_pieces() {
+  if (at_ == end_ && piece_ + 1 < current_->pieceCount) enter_piece(piece_ + 1);
 }
 
 int LineBlocks::read(std::string_view& line) {
   line = std::string_view();
   row_ = RowFields();
   if (ended_) return -2;
-  while (linesLeft_ == 0) {
+  while (at_ == end_) {
     if (current_->last) {
       ended_ = true;
       return -2;
     }
     take_next();
   }
-  const Block::Piece* piece = &current_->pieces[piece_];
-  while (line_ == piece->lines.size()) {
-    piece = &current_->pieces[++piece_];
-    line_ = 0;
-  }
-  const Block::Line& found = piece->lines[line_++];
-  --linesLeft_;
-  line = found.text;
-  if (found.row >= 0) {
-    const Block::Row& row = piece->rows[static_cast<size_t>(found.row)];
-    row_ = RowFields{row.count, keepValues_ ? piece->values.data() + row.first : nullptr};
-  }
+  const Line& found = *at_;
+  line = std::string_view(found.text, found.length);
+  if (found.count > 0) row_ = RowFields{found.count, keepValues_ ? values_ + found.first : nullptr};
   if (found.status == -2) ended_ = true;
+  ++at_;
+  skip_empty_pieces();
   return found.status;
 }
 
-bool LineBlocks::moves_buffer() const { return linesLeft_ == 0 && !current_->last; }
+bool LineBlocks::moves_buffer() const { return at_ == end_ && !current_->last; }
 
 bool LineBlocks::read_error() const { return current_->last && current_->readError; }
 

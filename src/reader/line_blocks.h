@@ -5,6 +5,7 @@
 // line finds; only the time it is found changes.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -33,22 +34,35 @@ class LineBlocks {
   RowFields row() const { return row_; }
 
   struct Block;
+  // A physical line as read gives it, and its fields, if it may be a row.
+  struct Line {
+    const char* text;
+    uint32_t first;  // of its values in its piece
+    uint8_t length;
+    int8_t status;
+    uint8_t count;  // of its fields, 0 when it may be no row
+  };
 
  private:
   void prepare(Block& block, const Block* before);
   void start_next();
   void take_next();
+  void enter_piece(size_t piece);
+  void skip_empty_pieces();
 
   std::FILE* file_;
   size_t blockSize_;
+  size_t fill_;  // how much the next block holds, at most blockSize_
   unsigned workers_;
   bool keepValues_;
   std::unique_ptr<Block> current_;
   std::unique_ptr<Block> next_;
   std::thread producer_;  // preparing next_, when joinable
-  size_t piece_ = 0;      // where read is in current_
-  size_t line_ = 0;
-  size_t linesLeft_ = 0;
+  // Where read is in current_: the lines of a piece, and its values.
+  size_t piece_ = 0;
+  const Line* at_ = nullptr;
+  const Line* end_ = nullptr;
+  const double* values_ = nullptr;
   bool ended_ = false;
   RowFields row_;
 };
