@@ -128,6 +128,7 @@ LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTable
       current_(std::make_unique<Block>()),
       next_(std::make_unique<Block>()) {
   prepare(*current_, nullptr);
+  lastBlock_ = current_->last;
   enter_piece(0);
   start_next();
 }
@@ -209,6 +210,7 @@ void LineBlocks::take_next() {
   else prepare(*next_, current_.get());
   if (next_->failure) std::rethrow_exception(std::exchange(next_->failure, nullptr));
   std::swap(current_, next_);
+  lastBlock_ = current_->last;
   enter_piece(0);
   start_next();
 }
@@ -227,7 +229,7 @@ void LineBlocks::skip_empty_pieces() {
   if (at_ == end_ && piece_ + 1 < current_->pieceCount) enter_piece(piece_ + 1);
 }
 
-int LineBlocks::read(std::string_view& line) {
+int LineBlocks::read_on(std::string_view& line) {
   line = std::string_view();
   row_ = RowFields();
   if (ended_) return -2;
@@ -238,16 +240,8 @@ int LineBlocks::read(std::string_view& line) {
     }
     take_next();
   }
-  const Line& found = *at_;
-  line = std::string_view(found.text, found.length);
-  if (found.count > 0) row_ = RowFields{found.count, keepValues_ ? values_ + found.first : nullptr};
-  if (found.status == -2) ended_ = true;
-  ++at_;
-  skip_empty_pieces();
-  return found.status;
+  return read(line);
 }
-
-bool LineBlocks::moves_buffer() const { return at_ == end_ && !current_->last; }
 
 bool LineBlocks::read_error() const { return current_->last && current_->readError; }
 

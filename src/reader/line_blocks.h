@@ -26,8 +26,20 @@ class LineBlocks {
   // As PhysicalLineReader::read for the whole file. The line views a block,
   // which stays as it is until a read for which moves_buffer() was true;
   // after the end of the input every read gives -2 and an empty line.
-  int read(std::string_view& line);
-  bool moves_buffer() const;
+  int read(std::string_view& line) {
+    if (at_ == end_) return read_on(line);
+    const Line& found = *at_++;
+    line = std::string_view(found.text, found.length);
+    row_ = found.count > 0 ? RowFields{found.count, keepValues_ ? values_ + found.first : nullptr} : RowFields();
+    if (found.status == -2) {
+      ended_ = true;
+      at_ = end_;
+      return -2;
+    }
+    if (at_ == end_) skip_empty_pieces();
+    return found.status;
+  }
+  bool moves_buffer() const { return at_ == end_ && !lastBlock_; }
   bool read_error() const;
   // The fields of the line read last, when it may be a table row; they live
   // as long as the line's view.
@@ -46,6 +58,8 @@ class LineBlocks {
  private:
   void prepare(Block& block, const Block* before);
   void start_next();
+  // read at the end of a piece: the next piece or block, or the end.
+  int read_on(std::string_view& line);
   void take_next();
   void enter_piece(size_t piece);
   void skip_empty_pieces();
@@ -63,6 +77,7 @@ class LineBlocks {
   const Line* at_ = nullptr;
   const Line* end_ = nullptr;
   const double* values_ = nullptr;
+  bool lastBlock_ = false;  // current_ is the last
   bool ended_ = false;
   RowFields row_;
 };
