@@ -187,27 +187,33 @@ void LineBlocks::prepare(Block& block, const Block* before) {
   }
 }
 
-// The next block is prepared on a thread of its own while the current one is
-// dispatched; with one core, or no thread to be had, when it is needed.
+// The next block is prepared while the current one is dispatched: on a
+// thread of its own, or, with one core or no thread to be had, at once. Its
+// buffer is that of the block before the current one either way, whose lines
+// are gone from then on.
 void LineBlocks::start_next() {
-  if (current_->last || workers_ == 1) return;
+  if (current_->last) return;
   Block* block = next_.get();
   const Block* before = current_.get();
-  try {
-    producer_ = std::thread([this, block, before] {
-      try {
-        prepare(*block, before);
-      } catch (...) {
-        block->failure = std::current_exception();
-      }
-    });
-  } catch (const std::system_error&) {
+  auto prepare_next = [this, block, before] {
+    try {
+      prepare(*block, before);
+    } catch (...) {
+      block->failure = std::current_exception();
+    }
+  };
+  if (workers_ > 1) {
+    try {
+      producer_ = std::thread(prepare_next);
+      return;
+    } catch (const std::system_error&) {
+    }
   }
+  prepare_next();
 }
 
 void LineBlocks::take_next() {
   if (producer_.joinable()) producer_.join();
-  else prepare(*next_, current_.get());
   if (next_->failure) std::rethrow_exception(std::exchange(next_->failure, nullptr));
   std::swap(current_, next_);
   lastBlock_ = current_->last;

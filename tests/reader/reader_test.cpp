@@ -30,9 +30,10 @@ struct Read {
 
 // Every line of the file goes to one open PROPERTIES block, so that the
 // recorder sees each dispatched logical line.
-Read read_block(const std::string& body) {
+Read read_block(const std::string& body, const ReadAhead& readAhead = {}) {
   test::ScratchDir dir;
   Library lib;
+  lib.reader.readAhead = readAhead;
   Read r;
   test::record_handlers(lib, r.calls);
   r.result = test::read_text(lib, body);
@@ -192,10 +193,10 @@ TEST(Reader, ContinuationLines) {
   EXPECT_TRUE(data_calls(over).empty());
 }
 
-// Lines, some continued, up to about where the reader's buffer of 64 KiB
-// moves, then a too long line or a too long logical line, with more than a
-// buffer of lines after it: what the reader handed on, and the echo line of
-// its message, must survive the move.
+// Lines, some continued, up to about where the first block of 64 KiB ends,
+// then a too long line or a too long logical line, with more than a block of
+// lines after it: what the reader handed on, and the echo line of its
+// message, must survive the move to the next block.
 TEST(Reader, LinesAcrossBufferMoves) {
   std::mt19937 rng(3);
   for (int round = 0; round < 160; ++round) {
@@ -224,8 +225,8 @@ TEST(Reader, LinesAcrossBufferMoves) {
       for (int i = 0; i < 7; ++i) body += "&" + std::string(79, 'c') + "\n";  // 1 + 7 * 79 > 511
       message = "ABORT in Line " + std::to_string(n + 7) + " - Continuation exceeds max length";
     }
-    for (int i = 0; i < 40000; ++i) body += "x\n";
-    Read r = read_block(body);
+    for (int i = 0; i < 100000; ++i) body += "x\n";
+    Read r = read_block(body, {1 << 16, 1});
     EXPECT_EQ(r.result, -1);
     ASSERT_EQ(data_calls(r), expected) << "round " << round;
     ASSERT_EQ(r.log, "ERROR  : " + message + "\n--->" + expected.back().line + "\n\n") << "round " << round;
