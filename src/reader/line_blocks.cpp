@@ -137,10 +137,16 @@ LineBlocks::~LineBlocks() {
   if (producer_.joinable()) producer_.join();
 }
 
-// Reads the next block after the rest of the one before, and its lines, a
-// piece on each worker.
+// Reads the next block after the rest of the one before, and its lines.
 void LineBlocks::prepare(Block& block, const Block* before) {
   block.failure = nullptr;
+  size_t fill = read_text(block, before);
+  read_pieces(block, std::max<size_t>(1, fill / workers_));
+}
+
+// The rest of the block before, then what the file gives, up to the size of
+// this block, which is the result.
+size_t LineBlocks::read_text(Block& block, const Block* before) {
   if (!block.text) block.text.reset(new char[blockSize_]);
   size_t carried = before ? before->size - before->linesEnd : 0;
   if (carried > 0) std::memcpy(block.text.get(), before->text.get() + before->linesEnd, carried);
@@ -159,8 +165,11 @@ void LineBlocks::prepare(Block& block, const Block* before) {
     block.size += got;
   }
   block.linesEnd = block.last ? block.size : after_last_line_feed(block.text.get(), block.size);
+  return fill;
+}
 
-  size_t least = std::max<size_t>(1, fill / workers_);
+// The block's lines, a piece of at least `least` bytes on each worker.
+void LineBlocks::read_pieces(Block& block, size_t least) {
   split_pieces(block, std::clamp<size_t>(block.linesEnd / least, 1, workers_));
   auto read = [&](size_t k) {
     Block::Piece& piece = block.pieces[k];

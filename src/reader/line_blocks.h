@@ -57,6 +57,8 @@ class LineBlocks {
 
  private:
   void prepare(Block& block, const Block* before);
+  size_t read_text(Block& block, const Block* before);
+  void read_pieces(Block& block, size_t least);
   void start_next();
   // read at the end of a piece: the next piece or block, or the end.
   int read_on(std::string_view& line);

@@ -23,9 +23,9 @@ bool is_directory(const char* path) {
   return stat(path, &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR;
 }
 
-// The logical line being put together: a view of one physical line in the
-// reader's buffer, or a copy of its own once continuation lines join it or
-// the buffer is about to move.
+// The logical line being put together: a view of one physical line in a
+// block of the input, or a copy of its own once continuation lines join it
+// or the block is about to go.
 class PendingLine {
  public:
   void set(std::string_view physical) {
