@@ -48,7 +48,7 @@ struct RowFields {
 // How the input is read ahead: in blocks of blockSize bytes, each split
 // among workers threads (0: one a core, at most 8; 1: no threads at all).
 struct ReadAhead {
-  size_t blockSize = size_t{4} << 20;
+  size_t blockSize = size_t{2} << 20;
   unsigned workers = 0;
 };
 
