@@ -55,8 +55,8 @@ std::vector<GoldenCase> collect(const fs::path& root) {
   return cases;
 }
 
-void check(const GoldenCase& c) {
-  test::Conversion result = test::convert_file(c.input, c.mode);
+void check(const GoldenCase& c, Library* lib = nullptr) {
+  test::Conversion result = test::convert_file(c.input, c.mode, lib);
   EXPECT_EQ(result.result, 0);
   EXPECT_EQ(result.output, test::read_file(c.expected));
   std::string expectedLog = c.expected + ".log";
@@ -83,9 +83,10 @@ struct ReadOutcome {
   bool cellsKept = false;
 };
 
-ReadOutcome read_only(const std::string& input, bool keepTableValues) {
+ReadOutcome read_only(const std::string& input, bool keepTableValues, const ReadAhead& readAhead = {}) {
   test::ScratchDir dir;
   Library lib;
+  lib.reader.readAhead = readAhead;
   ReadOutcome outcome;
   outcome.result = read_ppdx(lib, input.c_str(), keepTableValues);
   if (test::file_exists("IKERROR.LOG")) outcome.log = test::read_file("IKERROR.LOG");
@@ -112,6 +113,31 @@ TEST(GoldenReadOnly, LogsAndCountsRowsAsAFullRead) {
     EXPECT_EQ(counted.log, full.log);
     EXPECT_EQ(counted.rows, full.rows);
     EXPECT_FALSE(counted.cellsKept);
+  }
+}
+
+// The input read ahead in blocks of a line or two, on one thread and on
+// several: every block and piece boundary falls somewhere into a line.
+TEST(GoldenInSmallBlocks, EveryFixtureMatches) {
+  const ReadAhead readAheads[] = {{82, 1}, {82, 2}, {97, 3}, {150, 4}};
+  std::set<std::string> inputs;
+  for (const ReadAhead& readAhead : readAheads) {
+    SCOPED_TRACE(readAhead.blockSize);
+    for (const GoldenCase& c : collect(VELGRIN_TEST_DATA)) {
+      SCOPED_TRACE(c.name);
+      Library lib;
+      lib.reader.readAhead = readAhead;
+      check(c, &lib);
+      inputs.insert(c.input);
+    }
+    for (const std::string& input : inputs) {
+      SCOPED_TRACE(input);
+      ReadOutcome whole = read_only(input, false);
+      ReadOutcome inBlocks = read_only(input, false, readAhead);
+      EXPECT_EQ(inBlocks.result, whole.result);
+      EXPECT_EQ(inBlocks.log, whole.log);
+      EXPECT_EQ(inBlocks.rows, whole.rows);
+    }
   }
 }
 

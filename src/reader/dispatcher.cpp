@@ -100,10 +100,8 @@ void handle_version(Library& lib, std::string_view line, int lineNumber) {
 
 int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   ReaderState& reader = lib.reader;
-  size_t start = 0;
-  while (start < line.size() && is_blank(line[start])) ++start;
-  if (start == line.size()) return 0;
-  line.remove_prefix(start);
+  line = skip_blanks(line);
+  if (line.empty()) return 0;
 
   if (starts_with_keyword(line, "END")) {
     if (reader.inBlock) {

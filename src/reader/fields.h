@@ -85,6 +85,13 @@ class Fields {
 
 enum SplitMode { kQuoted = 1, kBlankSeparated = 2 };
 
+// The text without the blanks at its start.
+inline std::string_view skip_blanks(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size() && is_blank(text[start])) ++start;
+  return text.substr(start);
+}
+
 // The text begins with the keyword, compared without regard to case; nothing
 // is required after it, and an empty keyword matches every text.
 inline bool starts_with_keyword(std::string_view text, std::string_view keyword) {

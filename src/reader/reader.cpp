@@ -2,24 +2,30 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "entry/library.h"
+#include "reader/line_blocks.h"
 
 namespace velgrin {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 bool is_directory(const char* path) {
   struct stat info;
   return stat(path, &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR;
 }
 
-// The logical line being put together: a view of one physical line in the
-// reader's buffer, or a copy of its own once continuation lines join it or
-// the buffer is about to move.
+// The logical line being put together: a view of one physical line in a
+// block of the input, or a copy of its own once continuation lines join it
+// or the block is about to go.
 class PendingLine {
  public:
   void set(std::string_view physical) {
@@ -45,45 +51,97 @@ class PendingLine {
   bool owned_ = false;
 };
 
-// Comment lines are dropped before dispatch and never echoed.
-void dispatch_logical_line(Library& lib, std::string_view line, int lineNumber) {
+// Comment lines are dropped before dispatch and never echoed. row: the
+// line's fields as read ahead, if it is one physical line that may be a row.
+void dispatch_logical_line(Library& lib, std::string_view line, int lineNumber, const RowFields& row) {
   if (!line.empty() && line[0] == '!') return;
   lib.log.set_echo_line(line);
+  lib.reader.rowAhead = row.count > 0 ? &row : nullptr;
   dispatch_line(lib, line, lineNumber);
+  lib.reader.rowAhead = nullptr;
+}
+
+// The logical lines of the input, each dispatched. The result is -1 when a
+// logical line is too long or the input could not be read to the end;
+// tooLongLine is the number of a too long physical line, which ends the
+// reading.
+int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine) {
+  PendingLine pending;
+  // The echo line outlives pending and the blocks: the writers' messages
+  // repeat it.
+  struct KeepEcho {
+    Log& log;
+    ~KeepEcho() { log.keep_echo_line(); }
+  } keepEcho{lib.log};
+  RowFields pendingRow;  // of pending, while it is the one physical line
+  std::string_view lookahead;
+  // Whatever still views a block is copied before the block goes.
+  auto read_lookahead = [&] {
+    if (reader.moves_buffer()) {
+      lib.log.keep_echo_line();
+      pending.keep();
+      pendingRow = RowFields();
+    }
+    return reader.read(lookahead);
+  };
+  int status = reader.read(lookahead);
+  pending.set(lookahead);
+  pendingRow = reader.row();
+  if (status == -1) {
+    tooLongLine = 1;
+    return 0;
+  }
+  if ((status = read_lookahead()) == -1) {
+    tooLongLine = 2;
+    return 0;
+  }
+
+  for (int n = 1;; ++n) {
+    // The lookahead is physical line n + 1; pending ends at line n.
+    bool continued = !lookahead.empty() && lookahead[0] == '&';
+    if (continued) {
+      if (pending.text().size() + lookahead.size() - 1 >= kMaxLogicalLine + 1) {
+        lib.log.error("ABORT in Line %i - Continuation exceeds max length", n);
+        return -1;
+      }
+      // The echo line may view the copy that is about to change.
+      lib.log.keep_echo_line();
+      pending.append(lookahead.substr(1));
+      pendingRow = RowFields();
+    } else {
+      dispatch_logical_line(lib, pending.text(), n, pendingRow);
+      pending.set(lookahead);
+      pendingRow = reader.row();
+    }
+    if (status == -2) {
+      // Text after the last line feed is a line of its own; so is the logical
+      // line that it continues.
+      if (continued || !pending.text().empty()) dispatch_logical_line(lib, pending.text(), n + 1, RowFields());
+      if (reader.read_error()) {
+        lib.log.error("Could not read file to the end");
+        return -1;
+      }
+      return 0;
+    }
+    status = read_lookahead();
+    if (status == -1) {
+      tooLongLine = n + 2;
+      return 0;
+    }
+  }
 }
 
 }  // namespace
 
-PhysicalLineReader::PhysicalLineReader(std::FILE* file, size_t bufferSize)
-    : file_(file), buffer_(std::max(bufferSize, kWindow)) {}
-
-size_t PhysicalLineReader::find(char byte, size_t from) const {
-  const void* found = std::memchr(buffer_.data() + from, byte, size_ - from);
-  return found ? static_cast<size_t>(static_cast<const char*>(found) - buffer_.data()) : size_;
+PhysicalLineReader::PhysicalLineReader(std::string_view text) : data_(text.data()), size_(text.size()) {
+  nul_ = find('\0', 0);
+  ctrlZ_ = find(kCtrlZ, 0);
 }
 
-void PhysicalLineReader::fill() {
-  if (!moves_buffer()) return;
-  // What was searched already is not searched again.
-  const size_t kept = size_ - pos_;
-  const bool nulKnown = nul_ < size_;
-  const bool ctrlZKnown = ctrlZ_ < size_;
-  std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
-  nul_ -= pos_;
-  ctrlZ_ -= pos_;
-  size_ = kept;
-  pos_ = 0;
-  while (size_ < kWindow) {
-    size_t got = std::fread(buffer_.data() + size_, 1, buffer_.size() - size_, file_);
-    if (got == 0) {
-      fileAtEnd_ = true;
-      readError_ = std::ferror(file_) != 0;
-      break;
-    }
-    size_ += got;
-  }
-  if (!nulKnown) nul_ = find('\0', kept);
-  if (!ctrlZKnown) ctrlZ_ = find(kCtrlZ, kept);
+size_t PhysicalLineReader::find(char byte, size_t from) const {
+  if (from == size_) return size_;
+  const void* found = std::memchr(data_ + from, byte, size_ - from);
+  return found ? static_cast<size_t>(static_cast<const char*>(found) - data_) : size_;
 }
 
 // The same as reading one character at a time: store characters up to the
@@ -93,9 +151,8 @@ void PhysicalLineReader::fill() {
 int PhysicalLineReader::read(std::string_view& line) {
   line = std::string_view();
   if (ended_) return -2;
-  fill();
   const size_t start = pos_;
-  const char* p = buffer_.data() + start;
+  const char* p = data_ + start;
   const size_t window = std::min(size_ - start, kWindow);
   const char* feed = static_cast<const char*>(std::memchr(p, '\n', window));
   size_t scanned = feed ? static_cast<size_t>(feed - p) : window;
@@ -131,70 +188,23 @@ int PhysicalLineReader::read(std::string_view& line) {
 }
 
 int read_ppdx(Library& lib, const char* path, bool keepTableValues) {
+  ReadAhead readAhead = lib.reader.readAhead;
   lib.reader = ReaderState(lib, lib.handlerFactories);
+  lib.reader.readAhead = readAhead;
   lib.reader.keepTableValues = keepTableValues;
   lib.log.set_echo_line(std::string_view());
 
-  std::FILE* file = path && !is_directory(path) ? std::fopen(path, "rb") : nullptr;
+  std::unique_ptr<std::FILE, FileCloser> file(path && !is_directory(path) ? std::fopen(path, "rb") : nullptr);
   if (!file) {
     lib.log.error("Could not open file to read");
     return -1;
   }
-  PhysicalLineReader reader(file);
   int tooLongLine = 0;
-  int result = 0;
-
-  PendingLine pending;
-  std::string_view lookahead;
-  // Whatever still views the buffer is copied before the buffer moves.
-  auto read_lookahead = [&] {
-    if (reader.moves_buffer()) {
-      lib.log.keep_echo_line();
-      pending.keep();
-    }
-    return reader.read(lookahead);
-  };
-  int status = reader.read(lookahead);
-  pending.set(lookahead);
-  if (status == -1) {
-    tooLongLine = 1;
-  } else if ((status = read_lookahead()) == -1) {
-    tooLongLine = 2;
+  int result;
+  {
+    LineBlocks reader(file.get(), readAhead, keepTableValues);
+    result = read_lines(lib, reader, tooLongLine);
   }
-
-  for (int n = 1; tooLongLine == 0; ++n) {
-    // The lookahead is physical line n + 1; pending ends at line n.
-    bool continued = !lookahead.empty() && lookahead[0] == '&';
-    if (continued) {
-      if (pending.text().size() + lookahead.size() - 1 >= kMaxLogicalLine + 1) {
-        lib.log.error("ABORT in Line %i - Continuation exceeds max length", n);
-        result = -1;
-        break;
-      }
-      // The echo line may view the copy that is about to change.
-      lib.log.keep_echo_line();
-      pending.append(lookahead.substr(1));
-    } else {
-      dispatch_logical_line(lib, pending.text(), n);
-      pending.set(lookahead);
-    }
-    if (status == -2) {
-      // Text after the last line feed is a line of its own; so is the logical
-      // line that it continues.
-      if (continued || !pending.text().empty()) dispatch_logical_line(lib, pending.text(), n + 1);
-      if (reader.read_error()) {
-        lib.log.error("Could not read file to the end");
-        result = -1;
-      }
-      break;
-    }
-    status = read_lookahead();
-    if (status == -1) tooLongLine = n + 2;
-  }
-
-  // The echo line outlives the buffer: the writers' messages repeat it.
-  lib.log.keep_echo_line();
-  std::fclose(file);
   lib.standingAnswer = 0;
   if (tooLongLine != 0) {
     lib.log.error("ABORT in Line %i - to long line", tooLongLine);

@@ -2,6 +2,7 @@
 // of every read.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,20 @@ enum BlockKind {
   kThermodynamicBlock = 20,
 };
 
+// The fields of a DATA or ERROR row that the reader read ahead of its
+// dispatch, as read_row_values or count_row_fields give them.
+struct RowFields {
+  int count = 0;                   // 0: none read ahead
+  const double* values = nullptr;  // count - 1 of them, when table values are kept
+};
+
+// How the input is read ahead: in blocks of blockSize bytes, each split
+// among workers threads (0: one a core, at most 8; 1: no threads at all).
+struct ReadAhead {
+  size_t blockSize = size_t{2} << 20;
+  unsigned workers = 0;
+};
+
 struct ReaderState {
   ReaderState(Library& lib, const HandlerFactories& factories);
 
@@ -50,6 +65,11 @@ struct ReaderState {
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;
   bool keepTableValues = true;  // false when nothing will be written
+  // The fields of the logical line being dispatched, when it is one physical
+  // line that may be a row and was read ahead; the table handler takes them.
+  const RowFields* rowAhead = nullptr;
+  // How the file is read, not what was read: it outlasts the reset of a read.
+  ReadAhead readAhead;
 
   std::unique_ptr<BlockHandler> sourceKey;
   std::unique_ptr<BlockHandler> component;

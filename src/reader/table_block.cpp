@@ -10,7 +10,7 @@
 #include "reader/block_handler.h"
 #include "reader/column_lines.h"
 #include "reader/fields.h"
-#include "reader/numbers.h"
+#include "reader/row_fields.h"
 
 namespace velgrin {
 namespace {
@@ -68,55 +68,6 @@ constexpr std::string_view kErrorKeyword = "ERROR";
 // A mixture table names at most this many components.
 constexpr int kMaxComponents = kMaxFields;
 constexpr int kRowStep = 10;
-
-double cell_number(std::string_view field) { return field[0] == '$' ? kMissingValue : read_double(field); }
-
-// The number of the cell whose field starts at p, and where the field ends.
-// Most cells are plain numbers that end at a blank: those are read as they
-// are found, without looking for the field's end first.
-const char* read_cell(const char* p, const char* end, double& value) {
-  size_t taken = read_plain_number(std::string_view(p, static_cast<size_t>(end - p)), value);
-  if (taken > 0 && (p + taken == end || is_blank(p[taken]))) return p + taken;
-  const char* start = p;
-  while (p != end && !is_blank(*p)) ++p;
-  value = cell_number(std::string_view(start, static_cast<size_t>(p - start)));
-  return p;
-}
-
-// The fields of a DATA or ERROR line as split_counted counts them, the
-// keyword first; each field after it handed to take(p, end, index), which
-// gives where the field ends. Splitting and reading in one pass keeps the
-// fields of a long table from being stored at all. The line begins with the
-// keyword, whose `known` characters need no look.
-template <class Take>
-int walk_row_fields(std::string_view line, size_t known, Take take) {
-  const char* p = line.data() + known;
-  const char* end = line.data() + line.size();
-  while (p != end && !is_blank(*p)) ++p;
-  int count = 1;
-  if (p == end) return count;
-  ++p;  // the blank that ends the keyword
-  while (count < kMaxFields + 1) {
-    while (p != end && is_blank(*p)) ++p;
-    if (p == end) break;
-    p = take(p, end, count - 1);
-    ++count;
-  }
-  return count;
-}
-
-// Each field after the keyword read into values as a cell's number.
-int read_row_values(std::string_view line, size_t known, double (&values)[kMaxFields]) {
-  return walk_row_fields(line, known, [&](const char* p, const char* end, int i) { return read_cell(p, end, values[i]); });
-}
-
-// The same count, without reading the numbers.
-int count_row_fields(std::string_view line, size_t known) {
-  return walk_row_fields(line, known, [](const char* p, const char* end, int) {
-    while (p != end && !is_blank(*p)) ++p;
-    return p;
-  });
-}
 
 template <class Record>
 class TableHandler : public BlockHandler {
@@ -246,10 +197,18 @@ class TableHandler : public BlockHandler {
     return true;
   }
 
-  // The values of a DATA or ERROR line, one per property, into rowValues_.
+  // The values of a DATA or ERROR line, one per property, at row_: as the
+  // reader read them ahead, or read here into rowValues_.
   bool split_row(std::string_view line, std::string_view keyword, int lineNumber) {
-    const int count = lib_.reader.keepTableValues ? read_row_values(line, keyword.size(), rowValues_)
-                                                  : count_row_fields(line, keyword.size());
+    int count;
+    if (const RowFields* ahead = lib_.reader.rowAhead) {
+      count = ahead->count;
+      row_ = ahead->values;
+    } else {
+      count = lib_.reader.keepTableValues ? read_row_values(line, keyword.size(), rowValues_)
+                                          : count_row_fields(line, keyword.size());
+      row_ = rowValues_;
+    }
     if (count == current_->propertyCount + 1) return true;
     lib_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
     return false;
@@ -282,7 +241,7 @@ class TableHandler : public BlockHandler {
     if (!take_error_units_from_unit_line(lineNumber)) return -1;
     if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
-    if (lib_.reader.keepTableValues) current_->set_errors_from(current_->rowCount, rowValues_);
+    if (lib_.reader.keepTableValues) current_->set_errors_from(current_->rowCount, row_);
     return 0;
   }
 
@@ -291,7 +250,7 @@ class TableHandler : public BlockHandler {
     grow_rows();
     Record& table = *current_;
     if (lib_.reader.keepTableValues) {
-      std::copy(rowValues_, rowValues_ + table.propertyCount, &table.value(table.rowCount, 0));
+      std::copy(row_, row_ + table.propertyCount, &table.value(table.rowCount, 0));
     }
     ++table.rowCount;
     return 0;
@@ -301,6 +260,7 @@ class TableHandler : public BlockHandler {
   Record* current_ = nullptr;
   std::string savedUnitLine_;  // the latest UNIT line of this kind of table
   double rowValues_[kMaxFields];  // of the DATA or ERROR line being read
+  const double* row_ = rowValues_;  // its values, here or read ahead
   int rowsBefore_ = 0;         // the rowCapacity of the table closed last
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 
+#include "reader/line_blocks.h"
 #include "reader/reader.h"
 #include "support/recording_handler.h"
 #include "support/test_support.h"
@@ -15,6 +16,12 @@ namespace {
 
 using test::HandlerCall;
 
+// Blocks as small as they come, a few bytes on either side of a line's
+// length, and the usual size, on one thread and on several.
+constexpr ReadAhead kReadAheads[] = {
+    {0, 1}, {0, 3}, {83, 2}, {97, 4}, {200, 3}, {4096, 1}, {4096, 8}, {size_t{4} << 20, 0},
+};
+
 struct Read {
   int result;
   std::vector<HandlerCall> calls;
@@ -23,9 +30,10 @@ struct Read {
 
 // Every line of the file goes to one open PROPERTIES block, so that the
 // recorder sees each dispatched logical line.
-Read read_block(const std::string& body) {
+Read read_block(const std::string& body, const ReadAhead& readAhead = {}) {
   test::ScratchDir dir;
   Library lib;
+  lib.reader.readAhead = readAhead;
   Read r;
   test::record_handlers(lib, r.calls);
   r.result = test::read_text(lib, body);
@@ -120,7 +128,6 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
   test::ScratchDir dir;
   std::mt19937 rng(11);
   const std::string ends[] = {"\n", "\r\n", "\r", "\r\r\n", "\0", "\x1A", "", "\n\n"};
-  const size_t bufferSizes[] = {82, 83, 97, 200, 1 << 16};
   for (int round = 0; round < 1000; ++round) {
     std::string text;
     int lines = 1 + static_cast<int>(rng() % 90);
@@ -130,10 +137,7 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
       for (size_t k = 0; k < length; ++k) text += rng() % 40 == 0 ? '\r' : static_cast<char>('a' + k % 26);
       text += ends[rng() % (rng() % 10 == 0 ? std::size(ends) : 2)];
     }
-    test::write_file("lines.ppdx", text);
-    std::FILE* file = std::fopen("lines.ppdx", "rb");
-    ASSERT_NE(file, nullptr);
-    PhysicalLineReader bulk(file, bufferSizes[round % std::size(bufferSizes)]);
+    PhysicalLineReader bulk(text);
     CharacterReader reference(text);
     std::string expectedLine;
     std::string_view line;
@@ -143,6 +147,26 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
       ASSERT_EQ(bulk.read(line), expected) << "round " << round;
       ASSERT_EQ(line, expectedLine) << "round " << round;
       if (expected == -2) ++ends_seen;
+    }
+
+    // In blocks, as far as the dispatcher reads: to the first line that no
+    // line feed ends.
+    test::write_file("lines.ppdx", text);
+    std::FILE* file = std::fopen("lines.ppdx", "rb");
+    ASSERT_NE(file, nullptr);
+    const ReadAhead& readAhead = kReadAheads[round % std::size(kReadAheads)];
+    {
+      LineBlocks blocks(file, readAhead, true);
+      CharacterReader again(text);
+      int expected;
+      do {
+        expected = again.read(expectedLine);
+        ASSERT_EQ(blocks.read(line), expected) << "round " << round;
+        ASSERT_EQ(line, expectedLine) << "round " << round;
+      } while (expected == 0);
+      if (expected == -2) {
+        EXPECT_EQ(blocks.read(line), -2);
+      }
     }
     std::fclose(file);
   }
@@ -169,10 +193,10 @@ TEST(Reader, ContinuationLines) {
   EXPECT_TRUE(data_calls(over).empty());
 }
 
-// Lines, some continued, up to about where the reader's buffer of 64 KiB
-// moves, then a too long line or a too long logical line, with more than a
-// buffer of lines after it: what the reader handed on, and the echo line of
-// its message, must survive the move.
+// Lines, some continued, up to about where the first block of 64 KiB ends,
+// then a too long line or a too long logical line, with more than a block of
+// lines after it: what the reader handed on, and the echo line of its
+// message, must survive the move to the next block.
 TEST(Reader, LinesAcrossBufferMoves) {
   std::mt19937 rng(3);
   for (int round = 0; round < 160; ++round) {
@@ -201,8 +225,8 @@ TEST(Reader, LinesAcrossBufferMoves) {
       for (int i = 0; i < 7; ++i) body += "&" + std::string(79, 'c') + "\n";  // 1 + 7 * 79 > 511
       message = "ABORT in Line " + std::to_string(n + 7) + " - Continuation exceeds max length";
     }
-    for (int i = 0; i < 40000; ++i) body += "x\n";
-    Read r = read_block(body);
+    for (int i = 0; i < 100000; ++i) body += "x\n";
+    Read r = read_block(body, {1 << 16, 1});
     EXPECT_EQ(r.result, -1);
     ASSERT_EQ(data_calls(r), expected) << "round " << round;
     ASSERT_EQ(r.log, "ERROR  : " + message + "\n--->" + expected.back().line + "\n\n") << "round " << round;

@@ -1,0 +1,87 @@
+// The physical lines of the input, read ahead of the dispatcher in large
+// blocks: while the dispatcher takes the lines of one block, threads find the
+// lines of the next, and read the fields of those that may be table rows, a
+// part of the block each. What they find is what reading the input line by
+// line finds; only the time it is found changes.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+#include "reader/reader_state.h"
+
+namespace velgrin {
+
+class LineBlocks {
+ public:
+  // keepTableValues: the rows' values are read too, not only counted.
+  LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues);
+  ~LineBlocks();
+  LineBlocks(const LineBlocks&) = delete;
+  LineBlocks& operator=(const LineBlocks&) = delete;
+
+  // As PhysicalLineReader::read for the whole file. The line views a block,
+  // which stays as it is until a read for which moves_buffer() was true;
+  // after the end of the input every read gives -2 and an empty line.
+  int read(std::string_view& line) {
+    if (at_ == end_) return read_on(line);
+    const Line& found = *at_++;
+    line = std::string_view(found.text, found.length);
+    row_ = found.count > 0 ? RowFields{found.count, keepValues_ ? values_ + found.first : nullptr} : RowFields();
+    if (found.status == -2) {
+      ended_ = true;
+      at_ = end_;
+      return -2;
+    }
+    if (at_ == end_) skip_empty_pieces();
+    return found.status;
+  }
+  bool moves_buffer() const { return at_ == end_ && !lastBlock_; }
+  bool read_error() const;
+  // The fields of the line read last, when it may be a table row; they live
+  // as long as the line's view.
+  RowFields row() const { return row_; }
+
+  struct Block;
+  // A physical line as read gives it, and its fields, if it may be a row.
+  struct Line {
+    const char* text;
+    uint32_t first;  // of its values in its piece
+    uint8_t length;
+    int8_t status;
+    uint8_t count;  // of its fields, 0 when it may be no row
+  };
+
+ private:
+  void prepare(Block& block, const Block* before);
+  size_t read_text(Block& block, const Block* before);
+  void read_pieces(Block& block, size_t least);
+  void start_next();
+  // read at the end of a piece: the next piece or block, or the end.
+  int read_on(std::string_view& line);
+  void take_next();
+  void enter_piece(size_t piece);
+  void skip_empty_pieces();
+
+  std::FILE* file_;
+  size_t blockSize_;
+  size_t fill_;  // how much the next block holds, at most blockSize_
+  unsigned workers_;
+  bool keepValues_;
+  std::unique_ptr<Block> current_;
+  std::unique_ptr<Block> next_;
+  std::thread producer_;  // preparing next_, when joinable
+  // Where read is in current_: the lines of a piece, and its values.
+  size_t piece_ = 0;
+  const Line* at_ = nullptr;
+  const Line* end_ = nullptr;
+  const double* values_ = nullptr;
+  bool lastBlock_ = false;  // current_ is the last
+  bool ended_ = false;
+  RowFields row_;
+};
+
+}  // namespace velgrin
