@@ -98,6 +98,11 @@ void handle_version(Library& lib, std::string_view line, int lineNumber) {
   if (lib.reader.versionText == "1.6") lib.reader.versionCode = 16;
 }
 
+void dispatch_data_row(Library& lib, int lineNumber) {
+  DataRowTaker* taker = lib.reader.dataRows;
+  call_handler(lib, lineNumber, [&] { taker->take_data_row(lineNumber); });
+}
+
 int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   ReaderState& reader = lib.reader;
   line = skip_blanks(line);

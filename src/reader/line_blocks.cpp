@@ -78,6 +78,7 @@ void read_row_ahead(Block::Piece& piece, std::string_view text, LineBlocks::Line
   }
   line.first = static_cast<uint32_t>(piece.used);
   line.count = static_cast<uint8_t>(count);
+  line.data = starts_with_keyword(text, kDataKeyword);
   if (keepValues) piece.used += static_cast<size_t>(count - 1);
 }
 
@@ -90,7 +91,7 @@ void read_piece(Block::Piece& piece, bool keepValues) {
   while (piece.final || !lines.at_end()) {
     std::string_view text;
     int status = lines.read(text);
-    LineBlocks::Line line{text.data(), 0, static_cast<uint8_t>(text.size()), static_cast<int8_t>(status), 0};
+    LineBlocks::Line line{text.data(), 0, static_cast<uint8_t>(text.size()), static_cast<int8_t>(status), 0, false};
     if (status == 0) read_row_ahead(piece, text, line, keepValues);
     piece.lines.push_back(line);
     if (status != 0) break;

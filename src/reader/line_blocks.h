@@ -30,7 +30,8 @@ class LineBlocks {
     if (at_ == end_) return read_on(line);
     const Line& found = *at_++;
     line = std::string_view(found.text, found.length);
-    row_ = found.count > 0 ? RowFields{found.count, keepValues_ ? values_ + found.first : nullptr} : RowFields();
+    row_ = found.count > 0 ? RowFields{found.count, keepValues_ ? values_ + found.first : nullptr, found.data}
+                           : RowFields();
     if (found.status == -2) {
       ended_ = true;
       at_ = end_;
@@ -53,6 +54,7 @@ class LineBlocks {
     uint8_t length;
     int8_t status;
     uint8_t count;  // of its fields, 0 when it may be no row
+    bool data;      // a row that begins with the DATA keyword
   };
 
  private:

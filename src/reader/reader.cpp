@@ -57,7 +57,8 @@ void dispatch_logical_line(Library& lib, std::string_view line, int lineNumber, 
   if (!line.empty() && line[0] == '!') return;
   lib.log.set_echo_line(line);
   lib.reader.rowAhead = row.count > 0 ? &row : nullptr;
-  dispatch_line(lib, line, lineNumber);
+  if (row.data && lib.reader.dataRows) dispatch_data_row(lib, lineNumber);
+  else dispatch_line(lib, line, lineNumber);
   lib.reader.rowAhead = nullptr;
 }
 

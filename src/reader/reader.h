@@ -15,6 +15,9 @@ int read_ppdx(Library& lib, const char* path, bool keepTableValues = true);
 
 // Routes one logical line; lineNumber is that of its last physical line.
 int dispatch_line(Library& lib, std::string_view line, int lineNumber);
+// The same for a DATA row read ahead, in ReaderState::rowAhead, while a
+// table takes DATA rows: the row goes straight to the table's handler.
+void dispatch_data_row(Library& lib, int lineNumber);
 
 // The VERSION line.
 void handle_version(Library& lib, std::string_view line, int lineNumber);

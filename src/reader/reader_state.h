@@ -43,6 +43,18 @@ enum BlockKind {
 struct RowFields {
   int count = 0;                   // 0: none read ahead
   const double* values = nullptr;  // count - 1 of them, when table values are kept
+  bool data = false;               // the line begins with the DATA keyword
+};
+
+// A handler that takes the DATA rows of its open table straight from the
+// reader, exactly as its data() would take their lines: a row whose fields
+// the reader read ahead, in ReaderState::rowAhead.
+class DataRowTaker {
+ public:
+  virtual void take_data_row(int lineNumber) = 0;
+
+ protected:
+  ~DataRowTaker() = default;
 };
 
 // How the input is read ahead: in blocks of blockSize bytes, each split
@@ -68,6 +80,8 @@ struct ReaderState {
   // The fields of the logical line being dispatched, when it is one physical
   // line that may be a row and was read ahead; the table handler takes them.
   const RowFields* rowAhead = nullptr;
+  // The table handler whose open table takes DATA rows now, if any.
+  DataRowTaker* dataRows = nullptr;
   // How the file is read, not what was read: it outlasts the reset of a read.
   ReadAhead readAhead;
 

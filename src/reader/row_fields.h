@@ -9,6 +9,10 @@
 
 namespace velgrin {
 
+// The keywords of the rows.
+constexpr std::string_view kDataKeyword = "DATA";
+constexpr std::string_view kErrorKeyword = "ERROR";
+
 // The fields of a DATA or ERROR line as split_counted counts them, the
 // keyword first, with each field after it read into values (room for
 // kMaxFields) as a cell's number: "$" is a missing value. The line begins

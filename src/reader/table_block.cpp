@@ -61,16 +61,12 @@ constexpr std::string_view kStates[] = {
     "AZEO",
 };
 
-// The keywords of the rows.
-constexpr std::string_view kDataKeyword = "DATA";
-constexpr std::string_view kErrorKeyword = "ERROR";
-
 // A mixture table names at most this many components.
 constexpr int kMaxComponents = kMaxFields;
 constexpr int kRowStep = 10;
 
 template <class Record>
-class TableHandler : public BlockHandler {
+class TableHandler : public BlockHandler, public DataRowTaker {
   static constexpr bool kMixture = std::is_same_v<Record, MixtureTableRecord>;
 
  public:
@@ -99,7 +95,10 @@ class TableHandler : public BlockHandler {
     }
     if (keyword("PROPERTY")) {
       const NameTable names = kMixture ? NameTable(kMixtureProperties) : kPurePropertyNames;
-      return read_property_line(lib_, line, lineNumber, names, table.properties, table.propertyCount);
+      int result = read_property_line(lib_, line, lineNumber, names, table.properties, table.propertyCount);
+      // From now on the table's DATA rows need no dispatch.
+      if (table.propertyCount >= 1) lib_.reader.dataRows = this;
+      return result;
     }
     if constexpr (kMixture) {
       if (keyword("STATE")) return read_state(line, lineNumber);
@@ -121,12 +120,15 @@ class TableHandler : public BlockHandler {
   // The rows and columns stay as they are; the next block's lines must not
   // land in this table. Its storage keeps only its rowCapacity rows.
   void close() override {
+    if (lib_.reader.dataRows == this) lib_.reader.dataRows = nullptr;
     if (current_) {
       current_->rows.shrink_to_fit();
       rowsBefore_ = current_->rowCapacity;
     }
     current_ = nullptr;
   }
+
+  void take_data_row(int lineNumber) override { read_data_row(std::string_view(), lineNumber); }
 
  private:
   int read_components(std::string_view line, int lineNumber) {
