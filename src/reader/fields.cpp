@@ -10,10 +10,10 @@ namespace {
 // After field 1, every run of non-blanks is a field.
 void split_blank_separated(const char* p, const char* end, Fields& fields, size_t largest) {
   while (fields.size() < largest) {
-    while (p != end && is_blank(*p)) ++p;
+    p = skip_blank_run(p, end);
     if (p == end) return;
     const char* start = p;
-    while (p != end && !is_blank(*p)) ++p;
+    p = find_blank(p, end);
     fields.emplace_back(start, static_cast<size_t>(p - start));
   }
 }
@@ -43,8 +43,7 @@ int split_fields(std::string_view line, Fields& fields, int largest, int mode) {
   fields.clear();
   const char* begin = line.data();
   const char* end = begin + line.size();
-  const char* p = begin;
-  while (p != end && !is_blank(*p)) ++p;
+  const char* p = find_blank(begin, end);
   fields.emplace_back(begin, static_cast<size_t>(p - begin));
   if (p == end) return 1;
   ++p;  // the blank that ends field 1
@@ -120,12 +119,14 @@ bool is_method_line(std::string_view line, std::string_view word, std::string_vi
          iequals(fields[1], name);
 }
 
+bool check_bounded(Log& log, std::string_view text, int width, int lineNumber) {
+  if (text.size() < static_cast<size_t>(width)) return true;
+  log.error("LINE %d - String <%s> too long, max %i allowed", lineNumber, text, width);
+  return false;
+}
+
 void copy_bounded(Log& log, std::string& field, std::string_view text, int width, int lineNumber) {
-  if (text.size() < static_cast<size_t>(width)) {
-    field.assign(text);
-  } else {
-    log.error("LINE %d - String <%s> too long, max %i allowed", lineNumber, text, width);
-  }
+  if (check_bounded(log, text, width, lineNumber)) field.assign(text);
 }
 
 }  // namespace velgrin

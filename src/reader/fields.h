@@ -144,5 +144,7 @@ bool is_method_line(std::string_view line, std::string_view word, std::string_vi
 // Copies text into a field of the given width when it is shorter than the
 // width; otherwise reports it and leaves the field as it was.
 void copy_bounded(Log& log, std::string& field, std::string_view text, int width, int lineNumber);
+// The same check and report, for a field that is not kept.
+bool check_bounded(Log& log, std::string_view text, int width, int lineNumber);
 
 }  // namespace velgrin

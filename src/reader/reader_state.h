@@ -76,7 +76,9 @@ struct ReaderState {
   bool inBlock = false;
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;
-  bool keepTableValues = true;  // false when nothing will be written
+  // false when nothing will be written: the tables then keep no numbers and
+  // the PROPERTIES blocks no records, only what the checks of later lines use.
+  bool keepTableValues = true;
   // The fields of the logical line being dispatched, when it is one physical
   // line that may be a row and was read ahead; the table handler takes them.
   const RowFields* rowAhead = nullptr;

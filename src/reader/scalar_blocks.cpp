@@ -57,6 +57,14 @@ class ScalarPropertyHandler : public BlockHandler {
       lib_.log.error("LINE %d - missing VALUE", lineNumber);
       return -1;
     }
+    // A run that writes nothing keeps no record: its checks are all it shows.
+    if (!lib_.reader.keepTableValues) {
+      check_bounded(lib_.log, fields[0], 13, lineNumber);
+      check_bounded(lib_.log, strip_quotes(fields[c + 2]), 20, lineNumber);
+      check_bounded(lib_.log, strip_quotes(fields[c + 4]), 20, lineNumber);
+      check_bounded(lib_.log, fields[c + 5], 20, lineNumber);
+      return 0;
+    }
     PropertyRecord& record = lib_.store.properties.append();
     copy_bounded(lib_.log, record.property, fields[0], 13, lineNumber);
     record.component = component;

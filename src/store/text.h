@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <emmintrin.h>
+#define VELGRIN_BLANK_CHUNKS 1
+#endif
+
 namespace velgrin {
 
 inline char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -34,5 +39,37 @@ inline bool istarts_with(std::string_view text, std::string_view prefix) {
 }
 
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+#ifdef VELGRIN_BLANK_CHUNKS
+// The blanks among the 16 characters at p, one bit each, the first lowest.
+inline unsigned blank_bits(const char* p) {
+  __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\t')));
+  return static_cast<unsigned>(_mm_movemask_epi8(blanks));
+}
+#endif
+
+// The first blank from p on, or end; sixteen characters at a time while
+// that many are left.
+inline const char* find_blank(const char* p, const char* end) {
+#ifdef VELGRIN_BLANK_CHUNKS
+  for (; end - p >= 16; p += 16) {
+    if (unsigned bits = blank_bits(p)) return p + __builtin_ctz(bits);
+  }
+#endif
+  while (p != end && !is_blank(*p)) ++p;
+  return p;
+}
+
+// The first character from p on that is no blank, or end.
+inline const char* skip_blank_run(const char* p, const char* end) {
+#ifdef VELGRIN_BLANK_CHUNKS
+  for (; end - p >= 16; p += 16) {
+    if (unsigned other = blank_bits(p) ^ 0xFFFFu) return p + __builtin_ctz(other);
+  }
+#endif
+  while (p != end && is_blank(*p)) ++p;
+  return p;
+}
 
 }  // namespace velgrin

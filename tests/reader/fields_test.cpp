@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "log/log.h"
 #include "support/test_support.h"
 
@@ -36,6 +40,42 @@ TEST(Fields, SplitFields) {
     Fields fields;
     EXPECT_EQ(split_fields(c.line, fields, c.largest, c.mode), c.count) << c.line;
     EXPECT_EQ(fields, c.fields) << c.line;
+  }
+}
+
+// Lines of every length, fields and runs of blanks across every position
+// of the sixteen-character steps, split as one character at a time does.
+TEST(Fields, SplitFieldsMatchesOneCharacterAtATime) {
+  auto reference = [](std::string_view line, size_t largest) {
+    std::vector<std::string_view> fields;
+    size_t p = 0;
+    while (p < line.size() && !is_blank(line[p])) ++p;
+    fields.push_back(line.substr(0, p));
+    if (p == line.size()) return fields;
+    ++p;
+    while (fields.size() < largest) {
+      while (p < line.size() && is_blank(line[p])) ++p;
+      if (p == line.size()) break;
+      size_t start = p;
+      while (p < line.size() && !is_blank(line[p])) ++p;
+      fields.push_back(line.substr(start, p - start));
+    }
+    return fields;
+  };
+  const char alphabet[] = {' ', ' ', '\t', 'a', 'b', '\n', '"', 'x'};
+  unsigned state = 12345;
+  for (int n = 0; n < 20000; ++n) {
+    state = state * 1103515245u + 12345u;
+    std::string line(state >> 16 & 127, ' ');
+    for (char& c : line) {
+      state = state * 1103515245u + 12345u;
+      c = alphabet[state >> 16 & 7];
+    }
+    int largest = n % 3 == 0 ? 3 : 42;
+    Fields fields;
+    std::vector<std::string_view> expected = reference(line, static_cast<size_t>(largest));
+    ASSERT_EQ(split_fields(line, fields, largest, kBlankSeparated), static_cast<int>(expected.size())) << line;
+    ASSERT_TRUE(std::equal(fields.begin(), fields.end(), expected.begin(), expected.end())) << line;
   }
 }
 
