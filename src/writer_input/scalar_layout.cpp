@@ -119,7 +119,8 @@ void group_items(ScalarLayout& layout) {
     bool newRun = i == 0 || layout.items[i - 1].component->outputId != id;
     if (newRun) {
       auto [found, inserted] = blockOf.try_emplace(id, layout.blocks.size());
-      if (inserted) layout.blocks.emplace_back();
+      // A component has a handful of properties: room for them at once.
+      if (inserted) layout.blocks.emplace_back().reserve(8);
       else layout.aligned = false;
       block = found->second;
     }
