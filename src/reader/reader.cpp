@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "entry/library.h"
 #include "reader/line_blocks.h"
@@ -65,14 +66,21 @@ void dispatch_logical_line(Library& lib, std::string_view line, int lineNumber, 
 // The logical lines of the input, each dispatched. The result is -1 when a
 // logical line is too long or the input could not be read to the end;
 // tooLongLine is the number of a too long physical line, which ends the
-// reading.
-int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine) {
+// reading. reading is the number of the physical line read next.
+int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading) {
   PendingLine pending;
   // The echo line outlives pending and the blocks: the writers' messages
-  // repeat it.
+  // repeat it. Without the memory for its copy it is dropped, never left
+  // viewing a block that is gone.
   struct KeepEcho {
     Log& log;
-    ~KeepEcho() { log.keep_echo_line(); }
+    ~KeepEcho() {
+      try {
+        log.keep_echo_line();
+      } catch (const std::bad_alloc&) {
+        log.set_echo_line(std::string_view());
+      }
+    }
   } keepEcho{lib.log};
   RowFields pendingRow;  // of pending, while it is the one physical line
   std::string_view lookahead;
@@ -83,9 +91,12 @@ int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine) {
       pending.keep();
       pendingRow = RowFields();
     }
-    return reader.read(lookahead);
+    int status = reader.read(lookahead);
+    ++reading;
+    return status;
   };
   int status = reader.read(lookahead);
+  ++reading;
   pending.set(lookahead);
   pendingRow = reader.row();
   if (status == -1) {
@@ -201,10 +212,17 @@ int read_ppdx(Library& lib, const char* path, bool keepTableValues) {
     return -1;
   }
   int tooLongLine = 0;
+  int reading = 1;
   int result;
-  {
+  try {
     LineBlocks reader(file.get(), readAhead, keepTableValues);
-    result = read_lines(lib, reader, tooLongLine);
+    result = read_lines(lib, reader, tooLongLine, reading);
+  } catch (const std::bad_alloc&) {
+    // The blocks read ahead need memory of their own: without it the rest
+    // of the file cannot be read.
+    lib.standingAnswer = 0;
+    lib.log.error("LINE %d - unable to allocate memory!", reading);
+    return -1;
   }
   lib.standingAnswer = 0;
   if (tooLongLine != 0) {

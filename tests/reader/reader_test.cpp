@@ -3,8 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <random>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "reader/line_blocks.h"
 #include "reader/reader.h"
@@ -287,6 +293,37 @@ TEST(Reader, ManyLinesReadInLittleMemory) {
   EXPECT_EQ(r.result, 0);
   EXPECT_EQ(data_calls(r), std::vector<HandlerCall>{data("A", 1000002)});
 }
+
+// Limits of the address space are Linux's, and the sanitizers reserve more
+// of it than any limit leaves.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The virtual memory the process holds now, in bytes.
+size_t address_space() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  unsigned long pages = 0;
+  if (statm) {
+    if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  return static_cast<size_t>(pages) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Without the memory for a block read ahead, the reading stops at the line
+// it was to read, with the message of an allocation failure, and the run
+// fails: nothing is lost unsaid.
+void read_without_memory_for_blocks() {
+  rlim_t most = address_space() + (rlim_t{256} << 20);
+  rlimit limit{most, most};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+  Read r = read_block("PROPERTIES\nA\nEND\n", ReadAhead{size_t{1} << 30, 1});
+  bool told = r.log == "ERROR  : LINE 1 - unable to allocate memory!\n--->\n\n";
+  std::_Exit(r.result == -1 && told ? 0 : 1);
+}
+
+TEST(ReaderDeathTest, NoMemoryForTheBlocksEndsTheReadWithItsMessage) {
+  EXPECT_EXIT(read_without_memory_for_blocks(), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace
 }  // namespace velgrin
