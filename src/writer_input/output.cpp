@@ -46,9 +46,7 @@ bool Output::close() {
 }
 
 const std::string& Output::text() {
-  if (!file_) {
-    write_all();
-  }
+  if (!file_) write_all();
   return text_;
 }
 
@@ -63,10 +61,7 @@ void Output::put_later(size_t size, std::function<void(Output&)> write) {
     write(*this);
     return;
   }
-  std::vector<char> before;
-  before.swap(since_);
-  before.insert(before.end(), buffer_.data(), next_);
-  next_ = buffer_.data();
+  std::vector<char> before = take_since_last_piece();
   batchSize_ += before.size() + size;
   batch_.push_back(Piece{std::move(before), std::move(write)});
   if (batchSize_ >= kBatchSize) submit_batch();
@@ -87,10 +82,7 @@ void Output::submit_batch() {
     // A new buffer is cleared here, on the worker.
     if (buffer->size() < room) buffer->resize(room);
     Output out(std::move(*buffer));
-    for (Piece& piece : *batch) {
-      out.put(std::string_view(piece.before.data(), piece.before.size()));
-      piece.write(out);
-    }
+    out.put_pieces(*batch);
     size_t size = static_cast<size_t>(out.next_ - out.buffer_.data());
     return Batch{std::move(out.buffer_), size};
   };
@@ -121,19 +113,28 @@ void Output::write_all() {
 
 void Output::write_batch_here() {
   // What was put after the last piece comes after the batch.
-  std::vector<char> tail;
-  tail.swap(since_);
-  tail.insert(tail.end(), buffer_.data(), next_);
-  next_ = buffer_.data();
+  std::vector<char> tail = take_since_last_piece();
   std::vector<Piece> batch;
   batch.swap(batch_);
   batchSize_ = 0;
-  for (Piece& piece : batch) {
+  put_pieces(batch);
+  put(std::string_view(tail.data(), tail.size()));
+  flush();
+}
+
+std::vector<char> Output::take_since_last_piece() {
+  std::vector<char> text;
+  text.swap(since_);
+  text.insert(text.end(), buffer_.data(), next_);
+  next_ = buffer_.data();
+  return text;
+}
+
+void Output::put_pieces(std::vector<Piece>& pieces) {
+  for (Piece& piece : pieces) {
     put(std::string_view(piece.before.data(), piece.before.size()));
     piece.write(*this);
   }
-  put(std::string_view(tail.data(), tail.size()));
-  flush();
 }
 
 void Output::put_long(std::string_view text) {

@@ -99,6 +99,10 @@ class Output : private FormatSink {
     std::vector<char> before;
     std::function<void(Output&)> write;
   };
+  // The text put since the last piece was handed over, taken out.
+  std::vector<char> take_since_last_piece();
+  // Each piece's text before it, then the piece, put here.
+  void put_pieces(std::vector<Piece>& pieces);
 
   // A batch put together: its text is the buffer's first `size` characters.
   struct Batch {
