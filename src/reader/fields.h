@@ -87,9 +87,9 @@ enum SplitMode { kQuoted = 1, kBlankSeparated = 2 };
 
 // The text without the blanks at its start.
 inline std::string_view skip_blanks(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && is_blank(text[start])) ++start;
-  return text.substr(start);
+  const char* end = text.data() + text.size();
+  const char* start = skip_blank_run(text.data(), end);
+  return std::string_view(start, static_cast<size_t>(end - start));
 }
 
 // The text begins with the keyword, compared without regard to case; nothing

@@ -15,7 +15,7 @@ const char* read_cell(const char* p, const char* end, double& value) {
   size_t taken = read_plain_number(std::string_view(p, static_cast<size_t>(end - p)), value);
   if (taken > 0 && (p + taken == end || is_blank(p[taken]))) return p + taken;
   const char* start = p;
-  while (p != end && !is_blank(*p)) ++p;
+  p = find_blank(p, end);
   value = cell_number(std::string_view(start, static_cast<size_t>(p - start)));
   return p;
 }
@@ -27,12 +27,12 @@ template <class Take>
 int walk_row_fields(std::string_view line, size_t known, Take take) {
   const char* p = line.data() + known;
   const char* end = line.data() + line.size();
-  while (p != end && !is_blank(*p)) ++p;
+  p = find_blank(p, end);
   int count = 1;
   if (p == end) return count;
   ++p;  // the blank that ends the keyword
   while (count < kMaxFields + 1) {
-    while (p != end && is_blank(*p)) ++p;
+    p = skip_blank_run(p, end);
     if (p == end) break;
     p = take(p, end, count - 1);
     ++count;
@@ -47,10 +47,7 @@ int read_row_values(std::string_view line, size_t known, double* values) {
 }
 
 int count_row_fields(std::string_view line, size_t known) {
-  return walk_row_fields(line, known, [](const char* p, const char* end, int) {
-    while (p != end && !is_blank(*p)) ++p;
-    return p;
-  });
+  return walk_row_fields(line, known, [](const char* p, const char* end, int) { return find_blank(p, end); });
 }
 
 }  // namespace velgrin
