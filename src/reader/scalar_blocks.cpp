@@ -33,6 +33,13 @@ constexpr int kParameterFields16 = 8;
 
 bool is_layout_16(const Library& lib) { return lib.reader.versionCode >= 16; }
 
+// A text field of a property record, the text for it and its width.
+struct TextField {
+  std::string PropertyRecord::*field;
+  std::string_view text;
+  int width;
+};
+
 class ScalarPropertyHandler : public BlockHandler {
  public:
   explicit ScalarPropertyHandler(Library& lib) : lib_(lib) {}
@@ -57,22 +64,23 @@ class ScalarPropertyHandler : public BlockHandler {
       lib_.log.error("LINE %d - missing VALUE", lineNumber);
       return -1;
     }
+    // The text fields of the record, in the order their lengths are checked.
+    const TextField texts[] = {
+        {&PropertyRecord::property, fields[0], 13},
+        {&PropertyRecord::unit, strip_quotes(fields[c + 2]), 20},
+        {&PropertyRecord::errorUnit, strip_quotes(fields[c + 4]), 20},
+        {&PropertyRecord::trailingText, fields[c + 5], 20},
+    };
     // A run that writes nothing keeps no record: its checks are all it shows.
     if (!lib_.reader.keepTableValues) {
-      check_bounded(lib_.log, fields[0], 13, lineNumber);
-      check_bounded(lib_.log, strip_quotes(fields[c + 2]), 20, lineNumber);
-      check_bounded(lib_.log, strip_quotes(fields[c + 4]), 20, lineNumber);
-      check_bounded(lib_.log, fields[c + 5], 20, lineNumber);
+      for (const TextField& text : texts) check_bounded(lib_.log, text.text, text.width, lineNumber);
       return 0;
     }
     PropertyRecord& record = lib_.store.properties.append();
-    copy_bounded(lib_.log, record.property, fields[0], 13, lineNumber);
+    for (const TextField& text : texts) copy_bounded(lib_.log, record.*text.field, text.text, text.width, lineNumber);
     record.component = component;
     record.value = read_double(value);
-    copy_bounded(lib_.log, record.unit, strip_quotes(fields[c + 2]), 20, lineNumber);
     record.error = read_double(fields[c + 3]);
-    copy_bounded(lib_.log, record.errorUnit, strip_quotes(fields[c + 4]), 20, lineNumber);
-    copy_bounded(lib_.log, record.trailingText, fields[c + 5], 20, lineNumber);
     return 0;
   }
 
