@@ -68,13 +68,7 @@ class Fields {
   void append(const Fields& other) {
     for (std::string_view field : other) push_back(field);
   }
-  void grow() {
-    std::vector<std::string_view> larger(2 * capacity_);
-    std::copy(data_, data_ + size_, larger.begin());
-    spilled_.swap(larger);
-    data_ = spilled_.data();
-    capacity_ = spilled_.size();
-  }
+  void grow();  // out of line, so that push_back stays small enough to inline
 
   std::string_view inPlace_[kInPlace];
   std::vector<std::string_view> spilled_;  // once more than kInPlace are held

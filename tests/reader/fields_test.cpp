@@ -71,7 +71,8 @@ TEST(Fields, SplitFieldsMatchesOneCharacterAtATime) {
       state = state * 1103515245u + 12345u;
       c = alphabet[state >> 16 & 7];
     }
-    int largest = n % 3 == 0 ? 3 : 42;
+    const int kLargest[] = {3, 42, 1, 17};
+    int largest = kLargest[n % 4];
     Fields fields;
     std::vector<std::string_view> expected = reference(line, static_cast<size_t>(largest));
     ASSERT_EQ(split_fields(line, fields, largest, kBlankSeparated), static_cast<int>(expected.size())) << line;
