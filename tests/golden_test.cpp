@@ -74,13 +74,15 @@ TEST_P(Golden, OutputAndLogMatch) { check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Fixtures, Golden, ::testing::ValuesIn(collect(VELGRIN_TEST_DATA)),
                          [](const auto& info) { return info.param.name; });
 
-// A run that writes nothing keeps no table numbers. It must still log what
-// the read step of a conversion logs and count the same rows.
+// A run that writes nothing keeps only the components and source keys that
+// later lines look up. It must still log what the read step of a conversion
+// logs.
 struct ReadOutcome {
   int result = 0;
   std::string log;
-  std::vector<std::pair<int, int>> rows;  // rowCount and rowCapacity of every table
-  bool cellsKept = false;
+  size_t components = 0;
+  size_t sourceKeys = 0;
+  size_t others = 0;  // records of every other list
 };
 
 ReadOutcome read_only(const std::string& input, bool keepTableValues, const ReadAhead& readAhead = {}) {
@@ -90,18 +92,13 @@ ReadOutcome read_only(const std::string& input, bool keepTableValues, const Read
   ReadOutcome outcome;
   outcome.result = read_ppdx(lib, input.c_str(), keepTableValues);
   if (test::file_exists("IKERROR.LOG")) outcome.log = test::read_file("IKERROR.LOG");
-  auto take = [&](const auto& tables) {
-    for (const auto& table : tables) {
-      outcome.rows.emplace_back(table.rowCount, table.rowCapacity);
-      outcome.cellsKept = outcome.cellsKept || !table.rows.empty() || !table.errors.empty();
-    }
-  };
-  take(lib.store.pureTables);
-  take(lib.store.mixtureTables);
+  outcome.components = lib.store.components.count();
+  outcome.sourceKeys = lib.store.sourceKeys.count();
+  for (int list = 3; list <= 11; ++list) outcome.others += lib.store.store_list(list)->count();
   return outcome;
 }
 
-TEST(GoldenReadOnly, LogsAndCountsRowsAsAFullRead) {
+TEST(GoldenReadOnly, LogsAsAFullReadAndKeepsOnlyWhatLinesLookUp) {
   std::set<std::string> inputs;
   for (const GoldenCase& c : collect(VELGRIN_TEST_DATA)) inputs.insert(c.input);
   ASSERT_FALSE(inputs.empty());
@@ -111,8 +108,9 @@ TEST(GoldenReadOnly, LogsAndCountsRowsAsAFullRead) {
     ReadOutcome counted = read_only(input, false);
     EXPECT_EQ(counted.result, full.result);
     EXPECT_EQ(counted.log, full.log);
-    EXPECT_EQ(counted.rows, full.rows);
-    EXPECT_FALSE(counted.cellsKept);
+    EXPECT_EQ(counted.components, full.components);
+    EXPECT_EQ(counted.sourceKeys, full.sourceKeys);
+    EXPECT_EQ(counted.others, 0u);
   }
 }
 
@@ -136,7 +134,6 @@ TEST(GoldenInSmallBlocks, EveryFixtureMatches) {
       ReadOutcome inBlocks = read_only(input, false, readAhead);
       EXPECT_EQ(inBlocks.result, whole.result);
       EXPECT_EQ(inBlocks.log, whole.log);
-      EXPECT_EQ(inBlocks.rows, whole.rows);
     }
   }
 }

@@ -23,6 +23,17 @@ class BlockHandler {
   virtual void close() = 0;
 };
 
+// The record that a block's lines fill: a new one at the end of the store's
+// list, or, in a run that writes nothing, the handler's own, emptied. No line
+// reads the record of a block before it, so such a run still makes every
+// check, in the memory of one block.
+template <class List, class Record>
+Record& block_record(bool keep, List& list, Record& reused) {
+  if (keep) return list.append();
+  reused = Record();
+  return reused;
+}
+
 std::unique_ptr<BlockHandler> make_source_key_handler(Library& lib);         // source_block.cpp
 std::unique_ptr<BlockHandler> make_component_handler(Library& lib);          // component_block.cpp
 std::unique_ptr<BlockHandler> make_scalar_property_handler(Library& lib);    // scalar_blocks.cpp

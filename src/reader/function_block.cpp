@@ -61,7 +61,7 @@ class FunctionHandler : public BlockHandler {
 
   int open(std::string_view, int) override {
     current_ = nullptr;
-    current_ = &lib_.store.functions.append();
+    current_ = &block_record(lib_.reader.keepTableValues, lib_.store.functions, reused_);
     return 0;
   }
 
@@ -169,6 +169,7 @@ class FunctionHandler : public BlockHandler {
 
   Library& lib_;
   FunctionRecord* current_ = nullptr;
+  FunctionRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ class GroupParameterHandler : public BlockHandler {
     Fields fields;
     if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return 0;
     current_ = nullptr;
-    GroupParameterRecord& block = lib_.store.groupParameters.append();
+    GroupParameterRecord& block = block_record(lib_.reader.keepTableValues, lib_.store.groupParameters, reused_);
     current_ = &block;
     copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
     block.parameterNames.resize(fields.size() - 1);
@@ -57,6 +57,7 @@ class GroupParameterHandler : public BlockHandler {
  private:
   Library& lib_;
   GroupParameterRecord* current_ = nullptr;
+  GroupParameterRecord reused_;  // in a run that writes nothing
 };
 
 class GroupInteractionHandler : public BlockHandler {
@@ -67,7 +68,8 @@ class GroupInteractionHandler : public BlockHandler {
     Fields fields;
     split_fields(line, fields, 1, kBlankSeparated);
     current_ = nullptr;
-    GroupInteractionRecord& block = lib_.store.groupInteractions.append();
+    GroupInteractionRecord& block =
+        block_record(lib_.reader.keepTableValues, lib_.store.groupInteractions, reused_);
     current_ = &block;
     copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
     return 0;
@@ -95,6 +97,7 @@ class GroupInteractionHandler : public BlockHandler {
  private:
   Library& lib_;
   GroupInteractionRecord* current_ = nullptr;
+  GroupInteractionRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace

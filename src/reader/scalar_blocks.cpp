@@ -33,12 +33,29 @@ constexpr int kParameterFields16 = 8;
 
 bool is_layout_16(const Library& lib) { return lib.reader.versionCode >= 16; }
 
-// A text field of a property record, the text for it and its width.
+// A text field of a record, the text for it and its width.
+template <class Record>
 struct TextField {
-  std::string PropertyRecord::*field;
+  std::string Record::*field;
   std::string_view text;
   int width;
 };
+
+// A new record at the end of the list, its text fields copied in the order
+// their lengths are checked; in a run that writes nothing, the checks alone
+// and no record, as they are all that such a run shows.
+template <class Record, size_t N>
+Record* append_record(Library& lib, RecordList<Record>& list, const TextField<Record> (&texts)[N], int lineNumber) {
+  if (!lib.reader.keepTableValues) {
+    for (const TextField<Record>& text : texts) check_bounded(lib.log, text.text, text.width, lineNumber);
+    return nullptr;
+  }
+  Record& record = list.append();
+  for (const TextField<Record>& text : texts) {
+    copy_bounded(lib.log, record.*text.field, text.text, text.width, lineNumber);
+  }
+  return &record;
+}
 
 class ScalarPropertyHandler : public BlockHandler {
  public:
@@ -64,23 +81,17 @@ class ScalarPropertyHandler : public BlockHandler {
       lib_.log.error("LINE %d - missing VALUE", lineNumber);
       return -1;
     }
-    // The text fields of the record, in the order their lengths are checked.
-    const TextField texts[] = {
+    const TextField<PropertyRecord> texts[] = {
         {&PropertyRecord::property, fields[0], 13},
         {&PropertyRecord::unit, strip_quotes(fields[c + 2]), 20},
         {&PropertyRecord::errorUnit, strip_quotes(fields[c + 4]), 20},
         {&PropertyRecord::trailingText, fields[c + 5], 20},
     };
-    // A run that writes nothing keeps no record: its checks are all it shows.
-    if (!lib_.reader.keepTableValues) {
-      for (const TextField& text : texts) check_bounded(lib_.log, text.text, text.width, lineNumber);
-      return 0;
-    }
-    PropertyRecord& record = lib_.store.properties.append();
-    for (const TextField& text : texts) copy_bounded(lib_.log, record.*text.field, text.text, text.width, lineNumber);
-    record.component = component;
-    record.value = read_double(value);
-    record.error = read_double(fields[c + 3]);
+    PropertyRecord* record = append_record(lib_, lib_.store.properties, texts, lineNumber);
+    if (!record) return 0;
+    record->component = component;
+    record->value = read_double(value);
+    record->error = read_double(fields[c + 3]);
     return 0;
   }
 
@@ -117,12 +128,15 @@ class ScalarParameterHandler : public BlockHandler {
       lib_.log.error("LINE %d - missing VALUE", lineNumber);
       return -1;
     }
-    ParameterRecord& record = lib_.store.parameters.append();
-    copy_bounded(lib_.log, record.model, fields[0], 13, lineNumber);
-    copy_bounded(lib_.log, record.parameter, fields[1], 15, lineNumber);
-    record.index = read_int(fields[2]);
-    record.component = component;
-    record.value = read_double(fields[4]);
+    const TextField<ParameterRecord> texts[] = {
+        {&ParameterRecord::model, fields[0], 13},
+        {&ParameterRecord::parameter, fields[1], 15},
+    };
+    ParameterRecord* record = append_record(lib_, lib_.store.parameters, texts, lineNumber);
+    if (!record) return 0;
+    record->index = read_int(fields[2]);
+    record->component = component;
+    record->value = read_double(fields[4]);
     return 0;
   }
 

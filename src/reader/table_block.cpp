@@ -74,8 +74,9 @@ class TableHandler : public BlockHandler, public DataRowTaker {
 
   int open(std::string_view, int) override {
     close();
-    if constexpr (kMixture) current_ = &lib_.store.mixtureTables.append();
-    else current_ = &lib_.store.pureTables.append();
+    const bool keep = lib_.reader.keepTableValues;
+    if constexpr (kMixture) current_ = &block_record(keep, lib_.store.mixtureTables, reused_);
+    else current_ = &block_record(keep, lib_.store.pureTables, reused_);
     current_->rows = TableRows(lib_.store.tableCells);
     return 0;
   }
@@ -260,6 +261,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
 
   Library& lib_;
   Record* current_ = nullptr;
+  Record reused_;  // in a run that writes nothing
   std::string savedUnitLine_;  // the latest UNIT line of this kind of table
   double rowValues_[kMaxFields];  // of the DATA or ERROR line being read
   const double* row_ = rowValues_;  // its values, here or read ahead
