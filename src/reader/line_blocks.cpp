@@ -245,9 +245,9 @@ void LineBlocks::skip_empty_pieces() {
   if (at_ == end_ && piece_ + 1 < current_->pieceCount) enter_piece(piece_ + 1);
 }
 
-int LineBlocks::read_on(std::string_view& line) {
+int LineBlocks::read_on(std::string_view& line, RowFields& row) {
   line = std::string_view();
-  row_ = RowFields();
+  row = RowFields();
   if (ended_) return -2;
   while (at_ == end_) {
     if (current_->last) {
@@ -256,7 +256,7 @@ int LineBlocks::read_on(std::string_view& line) {
     }
     take_next();
   }
-  return read(line);
+  return read(line, row);
 }
 
 bool LineBlocks::read_error() const { return current_->last && current_->readError; }

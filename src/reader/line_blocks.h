@@ -23,15 +23,18 @@ class LineBlocks {
   LineBlocks(const LineBlocks&) = delete;
   LineBlocks& operator=(const LineBlocks&) = delete;
 
-  // As PhysicalLineReader::read for the whole file. The line views a block,
+  // As PhysicalLineReader::read for the whole file, and row the line's
+  // fields, when it may be a table row. The line and the row view a block,
   // which stays as it is until a read for which moves_buffer() was true;
   // after the end of the input every read gives -2 and an empty line.
-  int read(std::string_view& line) {
-    if (at_ == end_) return read_on(line);
+  int read(std::string_view& line, RowFields& row) {
+    if (at_ == end_) return read_on(line, row);
     const Line& found = *at_++;
     line = std::string_view(found.text, found.length);
-    row_ = found.count > 0 ? RowFields{found.count, keepValues_ ? values_ + found.first : nullptr, found.data}
-                           : RowFields();
+    // Field by field: the caller reads them one at a time too.
+    row.count = found.count;
+    row.values = found.count > 0 && keepValues_ ? values_ + found.first : nullptr;
+    row.data = found.data;
     if (found.status == -2) {
       ended_ = true;
       at_ = end_;
@@ -42,9 +45,6 @@ class LineBlocks {
   }
   bool moves_buffer() const { return at_ == end_ && !lastBlock_; }
   bool read_error() const;
-  // The fields of the line read last, when it may be a table row; they live
-  // as long as the line's view.
-  RowFields row() const { return row_; }
 
   struct Block;
   // A physical line as read gives it, and its fields, if it may be a row.
@@ -63,7 +63,7 @@ class LineBlocks {
   void read_pieces(Block& block, size_t least);
   void start_next();
   // read at the end of a piece: the next piece or block, or the end.
-  int read_on(std::string_view& line);
+  int read_on(std::string_view& line, RowFields& row);
   void take_next();
   void enter_piece(size_t piece);
   void skip_empty_pieces();
@@ -83,7 +83,6 @@ class LineBlocks {
   const double* values_ = nullptr;
   bool lastBlock_ = false;  // current_ is the last
   bool ended_ = false;
-  RowFields row_;
 };
 
 }  // namespace velgrin

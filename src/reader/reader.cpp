@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "entry/library.h"
 #include "reader/line_blocks.h"
@@ -82,23 +83,26 @@ int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading)
       }
     }
   } keepEcho{lib.log};
-  RowFields pendingRow;  // of pending, while it is the one physical line
+  // The row fields of pending, while it is the one physical line, and of the
+  // lookahead; the two change places instead of being copied.
+  RowFields rows[2];
+  RowFields* pendingRow = &rows[0];
+  RowFields* lookaheadRow = &rows[1];
   std::string_view lookahead;
   // Whatever still views a block is copied before the block goes.
   auto read_lookahead = [&] {
     if (reader.moves_buffer()) {
       lib.log.keep_echo_line();
       pending.keep();
-      pendingRow = RowFields();
+      *pendingRow = RowFields();
     }
-    int status = reader.read(lookahead);
+    int status = reader.read(lookahead, *lookaheadRow);
     ++reading;
     return status;
   };
-  int status = reader.read(lookahead);
+  int status = reader.read(lookahead, *pendingRow);
   ++reading;
   pending.set(lookahead);
-  pendingRow = reader.row();
   if (status == -1) {
     tooLongLine = 1;
     return 0;
@@ -119,11 +123,11 @@ int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading)
       // The echo line may view the copy that is about to change.
       lib.log.keep_echo_line();
       pending.append(lookahead.substr(1));
-      pendingRow = RowFields();
+      *pendingRow = RowFields();
     } else {
-      dispatch_logical_line(lib, pending.text(), n, pendingRow);
+      dispatch_logical_line(lib, pending.text(), n, *pendingRow);
       pending.set(lookahead);
-      pendingRow = reader.row();
+      std::swap(pendingRow, lookaheadRow);
     }
     if (status == -2) {
       // Text after the last line feed is a line of its own; so is the logical

@@ -164,14 +164,15 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
     {
       LineBlocks blocks(file, readAhead, true);
       CharacterReader again(text);
+      RowFields row;
       int expected;
       do {
         expected = again.read(expectedLine);
-        ASSERT_EQ(blocks.read(line), expected) << "round " << round;
+        ASSERT_EQ(blocks.read(line, row), expected) << "round " << round;
         ASSERT_EQ(line, expectedLine) << "round " << round;
       } while (expected == 0);
       if (expected == -2) {
-        EXPECT_EQ(blocks.read(line), -2);
+        EXPECT_EQ(blocks.read(line, row), -2);
       }
     }
     std::fclose(file);
