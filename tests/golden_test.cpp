@@ -85,12 +85,12 @@ struct ReadOutcome {
   size_t others = 0;  // records of every other list
 };
 
-ReadOutcome read_only(const std::string& input, bool keepTableValues, const ReadAhead& readAhead = {}) {
+ReadOutcome read_only(const std::string& input, bool keepRecords, const ReadAhead& readAhead = {}) {
   test::ScratchDir dir;
   Library lib;
   lib.reader.readAhead = readAhead;
   ReadOutcome outcome;
-  outcome.result = read_ppdx(lib, input.c_str(), keepTableValues);
+  outcome.result = read_ppdx(lib, input.c_str(), keepRecords);
   if (test::file_exists("IKERROR.LOG")) outcome.log = test::read_file("IKERROR.LOG");
   outcome.components = lib.store.components.count();
   outcome.sourceKeys = lib.store.sourceKeys.count();

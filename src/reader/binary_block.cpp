@@ -42,7 +42,7 @@ class BinaryParameterHandler : public BlockHandler {
       return -1;
     }
     current_ = nullptr;
-    BinaryBlockRecord& block = block_record(lib_.reader.keepTableValues, lib_.store.binaryBlocks, reused_);
+    BinaryBlockRecord& block = block_record(lib_.reader.keepRecords, lib_.store.binaryBlocks, reused_);
     current_ = &block;
     copy_bounded(lib_.log, block.method, fields[method], 13, lineNumber);
     copy_bounded(lib_.log, block.qualifier, fields[method + 1], 13, lineNumber);

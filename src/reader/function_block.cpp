@@ -61,7 +61,7 @@ class FunctionHandler : public BlockHandler {
 
   int open(std::string_view, int) override {
     current_ = nullptr;
-    current_ = &block_record(lib_.reader.keepTableValues, lib_.store.functions, reused_);
+    current_ = &block_record(lib_.reader.keepRecords, lib_.store.functions, reused_);
     return 0;
   }
 

@@ -20,7 +20,7 @@ class GroupParameterHandler : public BlockHandler {
     Fields fields;
     if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return 0;
     current_ = nullptr;
-    GroupParameterRecord& block = block_record(lib_.reader.keepTableValues, lib_.store.groupParameters, reused_);
+    GroupParameterRecord& block = block_record(lib_.reader.keepRecords, lib_.store.groupParameters, reused_);
     current_ = &block;
     copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
     block.parameterNames.resize(fields.size() - 1);
@@ -69,7 +69,7 @@ class GroupInteractionHandler : public BlockHandler {
     split_fields(line, fields, 1, kBlankSeparated);
     current_ = nullptr;
     GroupInteractionRecord& block =
-        block_record(lib_.reader.keepTableValues, lib_.store.groupInteractions, reused_);
+        block_record(lib_.reader.keepRecords, lib_.store.groupInteractions, reused_);
     current_ = &block;
     copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
     return 0;

@@ -203,11 +203,11 @@ int PhysicalLineReader::read(std::string_view& line) {
   return status;
 }
 
-int read_ppdx(Library& lib, const char* path, bool keepTableValues) {
+int read_ppdx(Library& lib, const char* path, bool keepRecords) {
   ReadAhead readAhead = lib.reader.readAhead;
   lib.reader = ReaderState(lib, lib.handlerFactories);
   lib.reader.readAhead = readAhead;
-  lib.reader.keepTableValues = keepTableValues;
+  lib.reader.keepRecords = keepRecords;
   lib.log.set_echo_line(std::string_view());
 
   std::unique_ptr<std::FILE, FileCloser> file(path && !is_directory(path) ? std::fopen(path, "rb") : nullptr);
@@ -219,7 +219,7 @@ int read_ppdx(Library& lib, const char* path, bool keepTableValues) {
   int reading = 1;
   int result;
   try {
-    LineBlocks reader(file.get(), readAhead, keepTableValues);
+    LineBlocks reader(file.get(), readAhead, keepRecords);
     result = read_lines(lib, reader, tooLongLine, reading);
   } catch (const std::bad_alloc&) {
     // The blocks read ahead need memory of their own: without it the rest

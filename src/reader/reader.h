@@ -9,9 +9,9 @@ namespace velgrin {
 struct Library;
 
 // Reads the whole PPDX file into the store. 0, or -1 when the file cannot be
-// read or a line is too long. Without keepTableValues the tables keep their
-// rows' count but not their numbers: for a run that writes nothing.
-int read_ppdx(Library& lib, const char* path, bool keepTableValues = true);
+// read or a line is too long. Without keepRecords, for a run that writes
+// nothing, only the components and source keys are kept.
+int read_ppdx(Library& lib, const char* path, bool keepRecords = true);
 
 // Routes one logical line; lineNumber is that of its last physical line.
 int dispatch_line(Library& lib, std::string_view line, int lineNumber);

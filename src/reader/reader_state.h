@@ -76,9 +76,10 @@ struct ReaderState {
   bool inBlock = false;
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;
-  // false when nothing will be written: the tables then keep no numbers and
-  // the PROPERTIES blocks no records, only what the checks of later lines use.
-  bool keepTableValues = true;
+  // false when nothing will be written: the store then keeps only the
+  // components and source keys, which later lines look up, and the tables'
+  // numbers are not read; every check is made all the same.
+  bool keepRecords = true;
   // The fields of the logical line being dispatched, when it is one physical
   // line that may be a row and was read ahead; the table handler takes them.
   const RowFields* rowAhead = nullptr;

@@ -46,7 +46,7 @@ struct TextField {
 // and no record, as they are all that such a run shows.
 template <class Record, size_t N>
 Record* append_record(Library& lib, RecordList<Record>& list, const TextField<Record> (&texts)[N], int lineNumber) {
-  if (!lib.reader.keepTableValues) {
+  if (!lib.reader.keepRecords) {
     for (const TextField<Record>& text : texts) check_bounded(lib.log, text.text, text.width, lineNumber);
     return nullptr;
   }

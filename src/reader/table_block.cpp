@@ -74,7 +74,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
 
   int open(std::string_view, int) override {
     close();
-    const bool keep = lib_.reader.keepTableValues;
+    const bool keep = lib_.reader.keepRecords;
     if constexpr (kMixture) current_ = &block_record(keep, lib_.store.mixtureTables, reused_);
     else current_ = &block_record(keep, lib_.store.pureTables, reused_);
     current_->rows = TableRows(lib_.store.tableCells);
@@ -208,7 +208,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
       count = ahead->count;
       row_ = ahead->values;
     } else {
-      count = lib_.reader.keepTableValues ? read_row_values(line, keyword.size(), rowValues_)
+      count = lib_.reader.keepRecords ? read_row_values(line, keyword.size(), rowValues_)
                                           : count_row_fields(line, keyword.size());
       row_ = rowValues_;
     }
@@ -223,7 +223,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
   void grow_rows() {
     Record& table = *current_;
     if (table.rowCount < table.rowCapacity) return;
-    if (lib_.reader.keepTableValues) grow_cells();
+    if (lib_.reader.keepRecords) grow_cells();
     table.rowCapacity += kRowStep;
   }
 
@@ -244,7 +244,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     if (!take_error_units_from_unit_line(lineNumber)) return -1;
     if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
-    if (lib_.reader.keepTableValues) current_->set_errors_from(current_->rowCount, row_);
+    if (lib_.reader.keepRecords) current_->set_errors_from(current_->rowCount, row_);
     return 0;
   }
 
@@ -252,7 +252,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     if (!split_row(line, kDataKeyword, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
-    if (lib_.reader.keepTableValues) {
+    if (lib_.reader.keepRecords) {
       std::copy(row_, row_ + table.propertyCount, &table.value(table.rowCount, 0));
     }
     ++table.rowCount;
