@@ -68,8 +68,7 @@ class GroupInteractionHandler : public BlockHandler {
     Fields fields;
     split_fields(line, fields, 1, kBlankSeparated);
     current_ = nullptr;
-    GroupInteractionRecord& block =
-        block_record(lib_.reader.keepRecords, lib_.store.groupInteractions, reused_);
+    GroupInteractionRecord& block = block_record(lib_.reader.keepRecords, lib_.store.groupInteractions, reused_);
     current_ = &block;
     copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
     return 0;
