@@ -3,13 +3,16 @@
 // references between them stay valid until the store is emptied.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "store/large_memory.h"
 #include "store/records.h"
 #include "store/text_index.h"
 
@@ -22,9 +25,13 @@ class RecordListBase {
 };
 
 // Records are held in blocks of a fixed size, so that appending one mostly
-// allocates nothing and no record ever moves.
+// allocates nothing and no record ever moves. The blocks are cut from chunks
+// of memory, each twice the one before up to 4 MB: a short list takes little
+// memory, and a long one large chunks with few pages to fault in.
 template <class Record>
 class RecordList : public RecordListBase {
+  static_assert(alignof(Record) <= alignof(std::max_align_t), "records must fit memory from malloc");
+
  public:
   class iterator {
    public:
@@ -43,9 +50,16 @@ class RecordList : public RecordListBase {
     std::size_t index_;
   };
 
+  RecordList() = default;
+  RecordList(const RecordList&) = delete;
+  RecordList& operator=(const RecordList&) = delete;
+  ~RecordList() override { clear(); }
+
   Record& append() {
-    if (count_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Record[]>(kBlock));
-    return (*this)[count_++];
+    if (count_ == blocks_.size() * kBlock) add_block();
+    Record* record = new (blocks_[count_ / kBlock] + count_ % kBlock) Record();
+    ++count_;
+    return *record;
   }
   std::size_t count() const override { return count_; }
   bool empty() const { return count_ == 0; }
@@ -54,13 +68,39 @@ class RecordList : public RecordListBase {
   iterator begin() const { return iterator(this, 0); }
   iterator end() const { return iterator(this, count_); }
   void clear() {
-    blocks_.clear();
+    for (std::size_t i = count_; i > 0; --i) (*this)[i - 1].~Record();
     count_ = 0;
+    blocks_.clear();
+    chunks_.clear();
+    chunkBlocks_ = freeBlocks_ = 0;
   }
 
  private:
   static constexpr std::size_t kBlock = 64;
-  std::vector<std::unique_ptr<Record[]>> blocks_;
+  static constexpr std::size_t kBlockBytes = kBlock * sizeof(Record);
+  static constexpr std::size_t kMostChunkBlocks = std::max<std::size_t>(1, (std::size_t{4} << 20) / kBlockBytes);
+
+  void add_block() {
+    if (freeBlocks_ == 0) {
+      const std::size_t blocks = chunks_.empty() ? 1 : std::min(2 * chunkBlocks_, kMostChunkBlocks);
+      std::size_t bytes = blocks * kBlockBytes;
+      LargeMemory chunk = allocate_large(bytes);
+      if (!chunk) throw std::bad_alloc();
+      chunks_.push_back(std::move(chunk));
+      nextBlock_ = static_cast<Record*>(chunks_.back().get());
+      chunkBlocks_ = blocks;
+      freeBlocks_ = bytes / kBlockBytes;
+    }
+    blocks_.push_back(nextBlock_);
+    nextBlock_ += kBlock;
+    --freeBlocks_;
+  }
+
+  std::vector<Record*> blocks_;  // kBlock records each, in chunks_
+  std::vector<LargeMemory> chunks_;
+  std::size_t chunkBlocks_ = 0;  // asked for the last chunk
+  std::size_t freeBlocks_ = 0;   // left in the last chunk
+  Record* nextBlock_ = nullptr;
   std::size_t count_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -12,6 +11,8 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+
+#include "store/large_memory.h"
 
 namespace velgrin {
 namespace {
@@ -39,31 +40,6 @@ std::size_t standard_block_bytes(std::size_t blocksBefore) {
   return bytes;
 }
 
-struct FreeMemory {
-  void operator()(void* memory) const { std::free(memory); }
-};
-using BlockMemory = std::unique_ptr<void, FreeMemory>;
-
-// At least `bytes` bytes (the size is rounded up where it is laid on huge
-// pages); nullptr when there is not enough memory.
-BlockMemory allocate_block_memory(std::size_t& bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  // Blocks this large are laid on huge pages where the system offers them
-  // on request: far fewer pages to fault in.
-  constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-  if (bytes >= kHugePageBytes) {
-    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    BlockMemory memory(std::aligned_alloc(kHugePageBytes, rounded));
-    if (!memory) return memory;
-    bytes = rounded;
-    // Refused, the block keeps the usual pages.
-    madvise(memory.get(), rounded, MADV_HUGEPAGE);
-    return memory;
-  }
-#endif
-  return BlockMemory(std::malloc(bytes));
-}
-
 }  // namespace
 
 // One block of memory: cells from begin to top are handed out, top to end
@@ -72,7 +48,7 @@ class CellArena::Block {
  public:
   explicit Block(std::size_t cells) {
     std::size_t bytes = cells * sizeof(double);
-    storage_ = allocate_block_memory(bytes);
+    storage_ = allocate_large(bytes);
     if (!storage_) throw std::bad_alloc();
     begin_ = top_ = static_cast<double*>(storage_.get());
     end_ = begin_ + bytes / sizeof(double);
@@ -117,7 +93,7 @@ class CellArena::Block {
 #endif
   }
 
-  BlockMemory storage_;
+  LargeMemory storage_;
   double* begin_ = nullptr;
   double* top_ = nullptr;
   double* end_ = nullptr;

@@ -1,0 +1,21 @@
+// Memory for the large blocks of the store: the table cells and the records
+// of long lists.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace velgrin {
+
+struct FreeLargeMemory {
+  void operator()(void* memory) const;
+};
+using LargeMemory = std::unique_ptr<void, FreeLargeMemory>;
+
+// At least `bytes` bytes, aligned for any object; a block of 2 MB or more is
+// laid on huge pages where the system offers them on request, with far fewer
+// pages to fault in, and its size is rounded up to them. nullptr when there
+// is not enough memory.
+LargeMemory allocate_large(std::size_t& bytes);
+
+}  // namespace velgrin
