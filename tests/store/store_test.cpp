@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace velgrin {
 namespace {
@@ -29,6 +31,33 @@ TEST(Store, EmptyingFreesEveryList) {
   EXPECT_EQ(store.store_list(-1), nullptr);
   for (int list = 1; list <= 11; ++list) EXPECT_EQ(store.store_list(list)->count(), 0u) << list;
   store.store_list(-1);  // an empty store stays empty
+}
+
+// Enough records for chunks of every size, the largest on huge pages: none
+// moves, each keeps its own content, and an emptied list fills again.
+TEST(Store, LongListsKeepTheirRecordsInPlace) {
+  RecordList<PropertyRecord> list;
+  for (int round = 0; round < 2; ++round) {
+    const int count = 60000 + round;
+    std::vector<const PropertyRecord*> places;
+    for (int i = 0; i < count; ++i) {
+      PropertyRecord& record = list.append();
+      record.value = i;
+      record.property = "PROPERTY-NUMBER-" + std::to_string(i);  // held on the heap
+      places.push_back(&record);
+    }
+    ASSERT_EQ(list.count(), static_cast<size_t>(count));
+    int i = 0;
+    for (const PropertyRecord& record : list) {
+      ASSERT_EQ(&record, places[i]);
+      ASSERT_EQ(record.value, i);
+      ASSERT_EQ(record.property, "PROPERTY-NUMBER-" + std::to_string(i));
+      ++i;
+    }
+    EXPECT_EQ(&list.last(), places.back());
+    list.clear();
+    EXPECT_TRUE(list.empty());
+  }
 }
 
 TEST(Store, LookupsAreExactAndFindTheFirstRecord) {
