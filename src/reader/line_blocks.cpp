@@ -1,8 +1,12 @@
 #include "reader/line_blocks.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -120,6 +124,90 @@ void split_pieces(Block& block, size_t count) {
 
 }  // namespace
 
+// The threads that read the pieces of each block with the thread that asks:
+// started with the first block of several pieces and kept to the end of the
+// reading, as starting them for every block costs more than a piece takes.
+class LineBlocks::PieceThreads {
+ public:
+  explicit PieceThreads(unsigned most) : most_(most) {}
+  ~PieceThreads() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    ready_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  PieceThreads(const PieceThreads&) = delete;
+  PieceThreads& operator=(const PieceThreads&) = delete;
+
+  // read(k) for every piece k below count, on the threads and here; it
+  // must not throw. Returns once every piece is read.
+  void run(size_t count, const std::function<void(size_t)>& read) {
+    if (count > 1) start();
+    std::unique_lock<std::mutex> lock(mutex_);
+    read_ = &read;
+    count_ = count;
+    next_ = done_ = 0;
+    ++round_;
+    lock.unlock();
+    ready_.notify_all();
+    lock.lock();
+    take_pieces(lock);
+    finished_.wait(lock, [&] { return done_ == count_; });
+    read_ = nullptr;
+  }
+
+ private:
+  // The threads that can be had, up to most_ - 1 beside the asking one.
+  void start() {
+    if (started_) return;
+    started_ = true;
+    threads_.reserve(most_);
+    for (unsigned i = 1; i < most_; ++i) {
+      try {
+        threads_.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+  }
+
+  void take_pieces(std::unique_lock<std::mutex>& lock) {
+    while (next_ < count_) {
+      const size_t k = next_++;
+      lock.unlock();
+      (*read_)(k);
+      lock.lock();
+      if (++done_ == count_) finished_.notify_all();
+    }
+  }
+
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    uint64_t seen = 0;
+    for (;;) {
+      ready_.wait(lock, [&] { return stopping_ || round_ != seen; });
+      if (stopping_) return;
+      seen = round_;
+      take_pieces(lock);
+    }
+  }
+
+  const unsigned most_;
+  bool started_ = false;
+  std::mutex mutex_;
+  std::condition_variable ready_;     // a round of pieces, or the end
+  std::condition_variable finished_;  // the round's last piece is read
+  const std::function<void(size_t)>* read_ = nullptr;
+  size_t count_ = 0;
+  size_t next_ = 0;  // the piece taken next
+  size_t done_ = 0;
+  uint64_t round_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
 LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues)
     : file_(file),
       blockSize_(std::clamp(options.blockSize, kLeastBlock, kMostBlock)),
@@ -127,7 +215,8 @@ LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTable
       workers_(worker_count(options.workers)),
       keepValues_(keepTableValues),
       current_(std::make_unique<Block>()),
-      next_(std::make_unique<Block>()) {
+      next_(std::make_unique<Block>()),
+      pieceThreads_(std::make_unique<PieceThreads>(workers_)) {
   prepare(*current_, nullptr);
   lastBlock_ = current_->last;
   enter_piece(0);
@@ -172,7 +261,7 @@ size_t LineBlocks::read_text(Block& block, const Block* before) {
 // The block's lines, a piece of at least `least` bytes on each worker.
 void LineBlocks::read_pieces(Block& block, size_t least) {
   split_pieces(block, std::clamp<size_t>(block.linesEnd / least, 1, workers_));
-  auto read = [&](size_t k) {
+  const std::function<void(size_t)> read = [&](size_t k) {
     Block::Piece& piece = block.pieces[k];
     piece.failure = nullptr;
     try {
@@ -181,17 +270,7 @@ void LineBlocks::read_pieces(Block& block, size_t least) {
       piece.failure = std::current_exception();
     }
   };
-  std::vector<std::thread> threads;
-  threads.reserve(block.pieceCount - 1);
-  for (size_t k = 1; k < block.pieceCount; ++k) {
-    try {
-      threads.emplace_back(read, k);
-    } catch (const std::system_error&) {
-      read(k);  // no thread to be had: the same work here
-    }
-  }
-  read(0);
-  for (std::thread& thread : threads) thread.join();
+  pieceThreads_->run(block.pieceCount, read);
   for (size_t k = 0; k < block.pieceCount; ++k) {
     if (block.pieces[k].failure) std::rethrow_exception(block.pieces[k].failure);
   }

@@ -47,6 +47,7 @@ class LineBlocks {
   bool read_error() const;
 
   struct Block;
+  class PieceThreads;
   // A physical line as read gives it, and its fields, if it may be a row.
   struct Line {
     const char* text;
@@ -76,6 +77,7 @@ class LineBlocks {
   std::unique_ptr<Block> current_;
   std::unique_ptr<Block> next_;
   std::thread producer_;  // preparing next_, when joinable
+  std::unique_ptr<PieceThreads> pieceThreads_;  // reading the pieces of a block
   // Where read is in current_: the lines of a piece, and its values.
   size_t piece_ = 0;
   const Line* at_ = nullptr;
