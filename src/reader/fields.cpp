@@ -1,7 +1,6 @@
 #include "reader/fields.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "log/log.h"
 #include "store/text.h"
@@ -41,32 +40,13 @@ void split_quoted(std::string_view line, size_t pos, Fields& fields, size_t larg
 }
 
 #ifdef VELGRIN_BLANK_CHUNKS
-constexpr size_t kShortLine = 64;
-
-// A line of at most kShortLine characters split in mode kBlankSeparated from
-// one mask of its blanks, a bit per character; nearly every line is one.
+// A line of at most kShortLine characters in mode kBlankSeparated.
 void split_short(std::string_view line, Fields& fields, size_t largest) {
-  const size_t n = line.size();
-  char padded[kShortLine];
-  std::memset(padded, ' ', kShortLine);
-  std::memcpy(padded, line.data(), n);
-  const uint64_t blanks = blank_bits(padded) | uint64_t{blank_bits(padded + 16)} << 16 |
-                          uint64_t{blank_bits(padded + 32)} << 32 | uint64_t{blank_bits(padded + 48)} << 48;
-  // Past the end every bit is a blank, so a field ends at n at the latest.
-  auto end_of = [&](size_t start) {
-    uint64_t after = blanks >> start;
-    return after ? start + static_cast<size_t>(__builtin_ctzll(after)) : n;
-  };
-  const size_t first = end_of(0);
-  fields.emplace_back(line.data(), first);
-  if (first == n) return;
-  // The runs of non-blanks that begin after the blank ending field 1.
-  const uint64_t words = ~blanks;
-  uint64_t starts = words & ~(words << 1);
-  starts = first + 1 < kShortLine ? starts & ~uint64_t{0} << (first + 1) : 0;
-  for (; starts != 0 && fields.size() < largest; starts &= starts - 1) {
+  const ShortFields found = short_fields(line);
+  fields.emplace_back(line.data(), found.first);
+  for (uint64_t starts = found.starts; starts != 0 && fields.size() < largest; starts &= starts - 1) {
     size_t start = static_cast<size_t>(__builtin_ctzll(starts));
-    fields.emplace_back(line.data() + start, end_of(start) - start);
+    fields.emplace_back(line.data() + start, found.end_of(start, line.size()) - start);
   }
 }
 #endif

@@ -47,6 +47,10 @@ int read_row_values(std::string_view line, size_t known, double* values) {
 }
 
 int count_row_fields(std::string_view line, size_t known) {
+#ifdef VELGRIN_BLANK_CHUNKS
+  static_assert(kShortLine / 2 <= kMaxFields + 1, "a short line never holds too many fields to count");
+  if (line.size() <= kShortLine) return 1 + __builtin_popcountll(short_fields(line).starts);
+#endif
   return walk_row_fields(line, known, [](const char* p, const char* end, int) { return find_blank(p, end); });
 }
 

@@ -2,6 +2,8 @@
 // folded for the letters a to z only, whatever the process locale.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -60,6 +62,40 @@ inline const char* find_blank(const char* p, const char* end) {
   while (p != end && !is_blank(*p)) ++p;
   return p;
 }
+
+#ifdef VELGRIN_BLANK_CHUNKS
+// A line this short is split from one mask of its blanks; nearly every line
+// is one.
+constexpr size_t kShortLine = 64;
+
+// The fields of a line of at most kShortLine characters, as splitting it
+// blank by blank finds them: field 1 runs to the first blank, and after that
+// blank every run of non-blanks is a field.
+struct ShortFields {
+  uint64_t blanks;  // a bit per character, every bit past the end set
+  size_t first;     // the end of field 1
+  uint64_t starts;  // a bit at the start of every later field
+  // The end of the field that starts at start.
+  size_t end_of(size_t start, size_t size) const {
+    uint64_t after = blanks >> start;
+    return after ? start + static_cast<size_t>(__builtin_ctzll(after)) : size;
+  }
+};
+
+inline ShortFields short_fields(std::string_view line) {
+  char padded[kShortLine];
+  std::memset(padded, ' ', kShortLine);
+  std::memcpy(padded, line.data(), line.size());
+  ShortFields fields;
+  fields.blanks = blank_bits(padded) | uint64_t{blank_bits(padded + 16)} << 16 |
+                  uint64_t{blank_bits(padded + 32)} << 32 | uint64_t{blank_bits(padded + 48)} << 48;
+  fields.first = fields.end_of(0, line.size());
+  const uint64_t words = ~fields.blanks;
+  const uint64_t starts = words & ~(words << 1);
+  fields.starts = fields.first + 1 < kShortLine ? starts & ~uint64_t{0} << (fields.first + 1) : 0;
+  return fields;
+}
+#endif
 
 // The first character from p on that is no blank, or end.
 inline const char* skip_blank_run(const char* p, const char* end) {
