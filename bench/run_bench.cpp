@@ -80,8 +80,10 @@ bool measure(const std::string& cli, const std::string& generator, const std::st
   double megabytes = file_megabytes(input);
   char label[32];
   std::snprintf(label, sizeof label, "%.1fM %s", megabytes, flavour.c_str());
-  const int repeats = 3;  // the fastest of three keeps other load on the machine out
-  Measure cat = best_of(3, {"cat", input}, dir);
+  // The fastest of five, for the file and the converter alike: other load on
+  // a shared machine only ever adds time.
+  const int repeats = 5;
+  Measure cat = best_of(repeats, {"cat", input}, dir);
   std::printf("%11s %8s %9.3f %9.1f %9.1f %9s %9s %9d\n", label, "cat", cat.seconds,
               megabytes / cat.seconds, cat.peakMegabytes, "1.0", "-", cat.status);
   row = Row{size, {}, {}};
