@@ -214,17 +214,32 @@ LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTable
       fill_(std::min(blockSize_, kFirstFill)),
       workers_(worker_count(options.workers)),
       keepValues_(keepTableValues),
-      current_(std::make_unique<Block>()),
-      next_(std::make_unique<Block>()),
       pieceThreads_(std::make_unique<PieceThreads>(workers_)) {
-  prepare(*current_, nullptr);
+  for (std::unique_ptr<Block>& block : blocks_) block = std::make_unique<Block>();
+  prepare_block(0);
+  prepared_ = 1;
+  current_ = blocks_[0].get();
+  if (current_->failure) std::rethrow_exception(current_->failure);
   lastBlock_ = current_->last;
   enter_piece(0);
-  start_next();
+  // With one core, or when no thread can be had, each block is prepared as
+  // the dispatcher comes to it.
+  if (!lastBlock_ && workers_ > 1) {
+    try {
+      producer_ = std::thread([this] { produce(); });
+    } catch (const std::system_error&) {
+    }
+  }
 }
 
 LineBlocks::~LineBlocks() {
-  if (producer_.joinable()) producer_.join();
+  if (!producer_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  producer_.join();
 }
 
 // Reads the next block after the rest of the one before, and its lines.
@@ -276,38 +291,57 @@ void LineBlocks::read_pieces(Block& block, size_t least) {
   }
 }
 
-// The next block is prepared while the current one is dispatched: on a
-// thread of its own, or, with one core or no thread to be had, at once. Its
-// buffer is that of the block before the current one either way, whose lines
-// are gone from then on.
-void LineBlocks::start_next() {
-  if (current_->last) return;
-  Block* block = next_.get();
-  const Block* before = current_.get();
-  auto prepare_next = [this, block, before] {
-    try {
-      prepare(*block, before);
-    } catch (...) {
-      block->failure = std::current_exception();
-    }
-  };
-  if (workers_ > 1) {
-    try {
-      producer_ = std::thread(prepare_next);
-      return;
-    } catch (const std::system_error&) {
-    }
+// A failure is kept with the block, for the dispatcher to meet there.
+void LineBlocks::prepare_block(size_t sequence) {
+  Block& block = *blocks_[sequence % kBlocks];
+  const Block* before = sequence > 0 ? blocks_[(sequence - 1) % kBlocks].get() : nullptr;
+  try {
+    prepare(block, before);
+  } catch (...) {
+    block.failure = std::current_exception();
   }
-  prepare_next();
+}
+
+// The blocks after the first, each into the buffer of a block the
+// dispatcher has left, whose lines are gone from then on; the block before
+// is the one being dispatched or one prepared, and stays as it is.
+void LineBlocks::produce() {
+  for (;;) {
+    size_t sequence;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [&] { return stopping_ || prepared_ < taken_ + kBlocks; });
+      if (stopping_) return;
+      sequence = prepared_;
+    }
+    prepare_block(sequence);
+    const Block& block = *blocks_[sequence % kBlocks];
+    const bool end = block.last || block.failure;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      prepared_ = sequence + 1;
+    }
+    changed_.notify_all();
+    if (end) return;
+  }
 }
 
 void LineBlocks::take_next() {
-  if (producer_.joinable()) producer_.join();
-  if (next_->failure) std::rethrow_exception(std::exchange(next_->failure, nullptr));
-  std::swap(current_, next_);
+  const size_t sequence = taken_ + 1;
+  if (producer_.joinable()) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    taken_ = sequence;  // frees the buffer of the block left
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return prepared_ > sequence; });
+  } else {
+    taken_ = sequence;
+    prepare_block(sequence);
+    prepared_ = sequence + 1;
+  }
+  current_ = blocks_[sequence % kBlocks].get();
+  if (current_->failure) std::rethrow_exception(std::exchange(current_->failure, nullptr));
   lastBlock_ = current_->last;
   enter_piece(0);
-  start_next();
 }
 
 void LineBlocks::enter_piece(size_t piece) {

@@ -5,9 +5,11 @@
 // line finds; only the time it is found changes.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -62,7 +64,9 @@ class LineBlocks {
   void prepare(Block& block, const Block* before);
   size_t read_text(Block& block, const Block* before);
   void read_pieces(Block& block, size_t least);
-  void start_next();
+  // Prepares block `sequence` of the input, after the one before it.
+  void prepare_block(size_t sequence);
+  void produce();
   // read at the end of a piece: the next piece or block, or the end.
   int read_on(std::string_view& line, RowFields& row);
   void take_next();
@@ -74,9 +78,18 @@ class LineBlocks {
   size_t fill_;  // how much the next block holds, at most blockSize_
   unsigned workers_;
   bool keepValues_;
-  std::unique_ptr<Block> current_;
-  std::unique_ptr<Block> next_;
-  std::thread producer_;  // preparing next_, when joinable
+  // Block number s of the input is held in blocks_[s % kBlocks]: the one being
+  // dispatched and up to two prepared ahead of it, so that a block that takes
+  // long to prepare seldom keeps the dispatcher waiting.
+  static constexpr size_t kBlocks = 3;
+  std::unique_ptr<Block> blocks_[kBlocks];
+  Block* current_ = nullptr;
+  size_t taken_ = 0;     // the number of current_
+  size_t prepared_ = 0;  // how many blocks are prepared
+  bool stopping_ = false;
+  std::mutex mutex_;  // for taken_, prepared_ and stopping_ while producer_ runs
+  std::condition_variable changed_;
+  std::thread producer_;  // preparing the blocks ahead, when joinable
   std::unique_ptr<PieceThreads> pieceThreads_;  // reading the pieces of a block
   // Where read is in current_: the lines of a piece, and its values.
   size_t piece_ = 0;
