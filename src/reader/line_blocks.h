@@ -1,7 +1,7 @@
 // The physical lines of the input, read ahead of the dispatcher in large
 // blocks: while the dispatcher takes the lines of one block, threads find the
-// lines of the next, and read the fields of those that may be table rows, a
-// part of the block each. What they find is what reading the input line by
+// lines of the next two, and read the fields of those that may be table rows,
+// a part of a block each. What they find is what reading the input line by
 // line finds; only the time it is found changes.
 #pragma once
 
