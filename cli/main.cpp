@@ -1,5 +1,6 @@
 // velgrin: the command-line face of the converter.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -157,6 +158,14 @@ int load_databank(const char* path) {
   return 0;
 }
 
+// Ends the process without emptying the store of the last run record by
+// record: the system takes the memory back at once. Every file is closed by
+// then but the standard streams.
+[[noreturn]] void end_process(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +178,7 @@ int main(int argc, char** argv) {
   TavikStandinSetAnswer(options.answer >= 0 ? options.answer : stdin_is_terminal() ? 0 : 2);
 
   velgrin::Library& lib = velgrin::process_library();
+  lib.emptyAfterRun = false;
   if (options.verbose) {
     lib.log.set_observer([](bool warning, std::string_view message) {
       std::fprintf(stderr, "%s%.*s\n", warning ? "WARNING: " : "ERROR  : ",
@@ -176,12 +186,12 @@ int main(int argc, char** argv) {
     });
   }
   if (options.outputDir) {
-    return velgrin::cli::convert_into_dir(lib, options.files, options.outputDir, options.mode);
+    end_process(velgrin::cli::convert_into_dir(lib, options.files, options.outputDir, options.mode));
   }
   lib.log.reset_counts();
   const char* input = options.files[0].c_str();
   int result = options.check ? Velgrin(input, nullptr, 2)
                              : Velgrin(input, options.files[1].c_str(), options.mode);
   std::fprintf(stderr, "velgrin: %s\n", velgrin::cli::summary(lib.log).c_str());
-  return result == 0 ? 0 : 1;
+  end_process(result == 0 ? 0 : 1);
 }

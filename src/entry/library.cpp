@@ -16,8 +16,10 @@ int Library::run(const char* input, const char* output, int mode) {
   if (writes) {
     if (write_export_file(*this, output, mode) < 0) return -1;
   }
-  store.clear();
-  unitCache.clear();
+  if (emptyAfterRun) {
+    store.clear();
+    unitCache.clear();
+  }
   return 0;
 }
 

@@ -22,6 +22,10 @@ struct Library {
   // mode 0 or 1 (any other mode writes nothing), empty the store. 0 or -1.
   int run(const char* input, const char* output, int mode);
 
+  // false: a run keeps its store to the next run. A process that ends after
+  // its runs leaves the memory to its end, which frees it all at once.
+  bool emptyAfterRun = true;
+
   Store store;
   Log log;
   HostInterface host;

@@ -63,6 +63,25 @@ TEST(Entry, EveryRunStartsWithAnEmptyStore) {
   EXPECT_EQ(lib.store.components.count(), 0u);
 }
 
+// A run that keeps its store, as the command's do, leaves it to the next
+// run, which starts empty all the same; by default a run empties it.
+TEST(Entry, ARunEmptiesItsStoreUnlessToldToKeepIt) {
+  test::ScratchDir dir;
+  test::write_file("two.ppdx", "COMP-DEF\nCID a\nEND\nCID b\nEND\nEND\n");
+  test::write_file("one.ppdx", "COMP-DEF\nCID c\nEND\nEND\n");
+  Library lib;
+  EXPECT_EQ(lib.run("two.ppdx", "out.inp", 0), 0);
+  EXPECT_EQ(lib.store.components.count(), 0u);
+  lib.emptyAfterRun = false;
+  for (int mode : {0, 1, 2}) {
+    EXPECT_EQ(lib.run("two.ppdx", "out.inp", mode), 0);
+    EXPECT_EQ(lib.store.components.count(), 2u) << mode;
+    EXPECT_EQ(lib.run("one.ppdx", "out.inp", mode), 0);
+    ASSERT_EQ(lib.store.components.count(), 1u) << mode;
+    EXPECT_EQ(lib.store.components[0].cid, "c");
+  }
+}
+
 TEST(Entry, ExportedFunctionUsesTheProcessLibrary) {
   test::ScratchDir dir;
   EXPECT_EQ(Velgrin("missing.ppdx", "out.inp", 0), -1);
