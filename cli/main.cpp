@@ -11,9 +11,9 @@
 #  include <unistd.h>
 #endif
 
-#include "entry/library.h"
-#include "host/databank_file.h"
-#include "host/standin.h"
+#include "session/library.h"
+#include "host/standins/databank_file.h"
+#include "host/standins/standin.h"
 #include "output_dir.h"
 #include "summary.h"
 #include "velgrin.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "store/text.h"
+#include "text/text.h"
 #include "summary.h"
 #include "velgrin.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/library.h"
+#include "session/library.h"
 
 namespace velgrin::cli {
 

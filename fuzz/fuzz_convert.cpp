@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "entry/library.h"
-#include "host/standin.h"
+#include "session/library.h"
+#include "host/standins/standin.h"
 
 namespace {
 

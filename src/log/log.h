@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "log/format.h"
+#include "text/format.h"
 
 namespace velgrin {
 

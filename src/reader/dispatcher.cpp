@@ -2,8 +2,8 @@
 // open and of which kind, and where each logical line goes.
 #include <new>
 
-#include "entry/library.h"
-#include "reader/fields.h"
+#include "session/library.h"
+#include "text/fields.h"
 #include "reader/reader.h"
 
 namespace velgrin {

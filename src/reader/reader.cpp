@@ -8,8 +8,8 @@
 #include <new>
 #include <utility>
 
-#include "entry/library.h"
-#include "reader/line_blocks.h"
+#include "session/library.h"
+#include "reader/lines/line_blocks.h"
 
 namespace velgrin {
 namespace {

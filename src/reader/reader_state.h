@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "reader/block_handler.h"
+#include "reader/blocks/block_handler.h"
 
 namespace velgrin {
 

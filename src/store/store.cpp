@@ -1,6 +1,6 @@
 #include "store/store.h"
 
-#include "store/text.h"
+#include "text/text.h"
 
 namespace velgrin {
 

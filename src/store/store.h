@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/large_memory.h"
+#include "platform/large_memory.h"
 #include "store/records.h"
 #include "store/text_index.h"
 

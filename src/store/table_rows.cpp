@@ -12,7 +12,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "store/large_memory.h"
+#include "platform/large_memory.h"
 
 namespace velgrin {
 namespace {

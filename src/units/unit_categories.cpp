@@ -1,7 +1,7 @@
 #include "units/unit_categories.h"
 
-#include "log/format.h"
-#include "store/text.h"
+#include "text/format.h"
+#include "text/text.h"
 #include "units/units.h"
 
 namespace velgrin {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "log/format.h"
-#include "reader/numbers.h"
-#include "store/text.h"
+#include "text/format.h"
+#include "text/numbers.h"
+#include "text/text.h"
 #include "units/units.h"
 
 namespace velgrin {

@@ -1,5 +1,5 @@
 // The databank file of the stand-in host: CAS;NAME;ALIAS lines.
-#include "host/databank_file.h"
+#include "host/standins/databank_file.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/library.h"
+#include "session/library.h"
 #include "support/test_support.h"
 
 namespace velgrin::test {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-#include "reader/line_blocks.h"
+#include "reader/lines/line_blocks.h"
 #include "reader/reader.h"
 #include "support/recording_handler.h"
 #include "support/test_support.h"

@@ -1,12 +1,12 @@
-#include "reader/row_fields.h"
+#include "reader/lines/row_fields.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "reader/fields.h"
-#include "reader/numbers.h"
+#include "text/fields.h"
+#include "text/numbers.h"
 #include "store/records.h"
 
 namespace velgrin {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "entry/library.h"
+#include "session/library.h"
 #include "support/test_support.h"
 #include "units/vocabulary.h"
-#include "writer_input/output.h"
+#include "export/common/output.h"
 
 namespace velgrin::test {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entry/library.h"
+#include "session/library.h"
 
 namespace velgrin::test {
 

@@ -1,0 +1,83 @@
+// The binary temperature-dependent parameter records of the backup-format
+// file: one record per run of blocks with the same method, numbered per
+// parameter set (NRTL-1, UNIQ-1, ...), one PARAMNAME2 entry per pair.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "session/library.h"
+#include "export/backup_file/record_writers.h"
+#include "export/common/binary_pairs.h"
+#include "export/common/output.h"
+
+namespace velgrin {
+namespace {
+
+constexpr std::size_t kMethodCount = std::size(kBinaryMethods);
+
+// The places where an entry's pair differs from the one before it: the
+// number of pairs the block is taken to hold.
+int count_pair_changes(const BinaryBlockRecord& block) {
+  int count = 0;
+  std::string previous;
+  for (std::size_t e = 0; e < block.entries.size(); ++e) {
+    const BinaryEntry& entry = block.entries[e];
+    std::string pair = entry.component1->outputId + " " + entry.component2->outputId;
+    if (e == 0 || pair != previous) ++count;
+    previous = std::move(pair);
+  }
+  return count;
+}
+
+void write_record_header(Output& out, const BinaryMethodRow& method, int number) {
+  out.print("? PROPERTIES PARAMETERS BINARY \"T-DEPENDENT\" \"%s-%d\" ?", method.parameterSet, number);
+  out.put(" ; \"SI_MOLE\" ; \n");
+  out.print("\\ PROP-LIST PARAMNAME = %s SETNO = 1 \\ \n", method.parameterSet);
+  out.put("\\ BPVAL \n");
+}
+
+// Both directions of each position side by side; the last line closes the
+// record after the block's last pair and goes on to the next pair otherwise.
+void write_pair(Output& out, const BinaryMethodRow& method, const PairValues& pair, bool lastPair) {
+  out.print("PARAMNAME2 = %s ", method.parameterSet);
+  out.print("CID1 = %s CID2 = %s \n", pair.first->outputId, pair.second->outputId);
+  int field = 1;
+  for (int p = 0; p < method.valuesPerLine; ++p) {
+    bool given = p < std::min(kMaxPairParameters, method.valuesPerLine);
+    double forward = given ? pair.forward[p] : 0.0;
+    double reverse = given ? pair.reverse[p] : 0.0;
+    out.print(" UVAL%d = %-8G <0> <0>", field++, forward);
+    const char* format = p + 1 < method.valuesPerLine ? " UVAL%d = %-8G <0> <0>\n"
+                         : lastPair                   ? " UVAL%d = %-8G <0> <0> \\ \n"
+                                                      : " UVAL%d = %-8G <0> <0> / \n";
+    out.print(format, field++, reverse);
+  }
+}
+
+}  // namespace
+
+void write_binary_tdep_records(Library& lib, Output& out, int& section) {
+  const BinaryMethodRow* current = nullptr;  // the method of the record opened last
+  int recordNumbers[kMethodCount] = {};      // per parameter set
+  const BinaryBlockRecord* counted = nullptr;
+  int pairCount = 0;
+  int pairsWritten = 0;
+  for_each_written_pair(lib.store.binaryBlocks, [&](const BinaryBlockRecord& block, const BinaryMethodRow& method,
+                                                    const PairValues& pair) {
+    if (&block != counted) {
+      counted = &block;
+      pairCount = count_pair_changes(block);
+      pairsWritten = 0;
+    }
+    if (!current || std::strcmp(current->parameterSet, method.parameterSet) != 0) {
+      ++section;
+      write_record_header(out, method, ++recordNumbers[&method - kBinaryMethods]);
+      current = &method;
+    }
+    write_pair(out, method, pair, ++pairsWritten == pairCount);
+  });
+  out.put("\n");
+}
+
+}  // namespace velgrin

@@ -1,0 +1,120 @@
+#include "export/backup_file/henry_gamma_records.h"
+
+#include "text/format.h"
+#include "log/log.h"
+#include "units/unit_categories.h"
+#include "export/backup_file/mixture_data_records.h"
+#include "export/common/output.h"
+
+namespace velgrin {
+namespace {
+
+// What tells a Henry-constant record from an activity-coefficient record.
+struct PerComponentKind {
+  const VocabularyTable& (*variables)();
+  const char* valueName;  // the simulator name of the value columns
+  int valueCategory;
+  const char* stateSpec;
+  // Data texts of a missing composition, a composition without column and a
+  // value without column.
+  const char* missingComposition;
+  const char* absentComposition;
+  const char* absentValue;
+};
+
+constexpr PerComponentKind kHenry = {henry_variable_table, "HNRYMX", kPressure, "HENRY", "*", "*", "*"};
+constexpr PerComponentKind kGamma = {activity_variable_table, "GAMMA", kDimensionless, "GAMMA", "0", "0", "1"};
+
+struct PerComponentPlan : StateColumns {
+  std::optional<std::string> compositionSetting;
+  double compositionFactor = 1.0;
+  DeviationMode compositionMode = DeviationMode::None;
+  std::vector<int> compositions;
+  std::optional<std::string> valueSetting;  // never written
+  double valueFactor = 1.0;                 // never applied
+  DeviationMode valueMode = DeviationMode::None;
+  std::vector<int> values;
+  std::string systemDef;
+};
+
+std::optional<PerComponentPlan> classify_columns(Log& log, const PerComponentKind& kind,
+                                                 const MixtureTableRecord& table) {
+  PerComponentPlan plan;
+  for (int column = 0; column < table.propertyCount; ++column) {
+    const char* found = column_kind(kind.variables(), column_property(table, column));
+    if (!found) continue;
+    std::string_view name(found);
+    if (plan.take(log, table, column, name)) continue;
+    if (name == "X") {
+      if (accept_first_unit(log, table, column, kComposition, plan.compositionSetting, plan.compositionFactor,
+                            plan.compositionMode)) {
+        plan.compositions.push_back(column);
+      }
+    } else if (name == kind.valueName) {
+      if (accept_first_unit(log, table, column, kind.valueCategory, plan.valueSetting, plan.valueFactor,
+                            plan.valueMode)) {
+        plan.values.push_back(column);
+      }
+    }
+  }
+  if (!plan.check_present(log)) return std::nullopt;
+  plan.systemDef = plan.letters() + "X";
+  return plan;
+}
+
+// Both lines list temperature, pressure, a composition per component but the
+// last and a value per component; in the data line a position without its
+// column holds the kind's text for it.
+std::vector<RowSlot> row_slots(const PerComponentKind& kind, const MixtureTableRecord& table,
+                               const PerComponentPlan& plan) {
+  std::vector<RowSlot> slots;
+  if (plan.temperature.present()) {
+    slots.push_back(column_slot(plan.temperature.column, plan.temperature.factor, plan.temperatureMode));
+  }
+  if (plan.pressure.present()) {
+    slots.push_back(column_slot(plan.pressure.column, plan.pressure.factor, plan.pressureMode));
+  }
+  size_t components = table_components(table).size();
+  for (size_t k = 0; k + 1 < components; ++k) {
+    if (k < plan.compositions.size()) {
+      slots.push_back({plan.compositions[k], 1.0, plan.compositionMode, kind.missingComposition});
+    } else {
+      // Without any composition column the first component's stands as zero.
+      slots.push_back(filler_slot(plan.compositions.empty() && k == 0 ? "0" : kind.absentComposition));
+    }
+  }
+  for (size_t k = 0; k < components; ++k) {
+    slots.push_back(k < plan.values.size() ? column_slot(plan.values[k], 1.0, plan.valueMode)
+                                           : filler_slot(kind.absentValue));
+  }
+  return slots;
+}
+
+void write_per_component_record(Log& log, Output& out, int& section, const MixtureTableRecord& table,
+                                const PerComponentKind& kind) {
+  std::optional<PerComponentPlan> plan = classify_columns(log, kind, table);
+  if (!plan) return;
+  std::string header;
+  append_state_settings(header, plan->temperature, plan->pressure);
+  header += format("SYSTEM-DEF=%s ", plan->systemDef);
+  append_component_tokens(header, table);
+  header += format("PROP-LIST=%s ", kind.valueName);
+  if (plan->compositionSetting) header += *plan->compositionSetting + " ";
+  std::vector<RowSlot> slots = row_slots(kind, table, *plan);
+  write_mixture_record(out, section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false,
+                       MixtureRows::Now);
+  out.put(" \n");
+  out.put("\\ \n");
+}
+
+}  // namespace
+
+void write_henry_records(Log& log, Output& out, int& section, const MixtureTableRecord& table) {
+  write_per_component_record(log, out, section, table, kHenry);
+}
+
+void write_gamma_records(Log& log, Output& out, int& section, const MixtureTableRecord& table) {
+  write_per_component_record(log, out, section, table, kGamma);
+}
+
+}  // namespace velgrin

@@ -1,0 +1,372 @@
+// The MIXTURE data records of the mixture tables (list 7) in the
+// backup-format file: a property record for the first property column of a
+// table, an equilibrium record for a table of state and composition columns.
+#include "export/backup_file/mixture_data_records.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "session/library.h"
+#include "text/format.h"
+#include "text/fields.h"
+#include "text/text.h"
+#include "units/unit_categories.h"
+#include "export/backup_file/henry_gamma_records.h"
+#include "export/backup_file/proplist_entries.h"
+#include "export/backup_file/record_writers.h"
+#include "export/common/output.h"
+
+namespace velgrin {
+namespace {
+
+// How many columns of a kind a state code row asks for.
+enum class Count { Any, Zero, Some };
+// How many of the two liquid composition lists are filled.
+enum class Lists { Any, Either, Both, One };
+
+struct StateCodeRow {
+  const char* state;  // null: any other state
+  Count temperatures;
+  Count pressures;
+  Lists liquids;
+  Count vapours;
+  const char* systemDef;
+  int code;
+};
+
+// The SYSTEM-DEF and state code of an equilibrium record; the first row of
+// the table's state whose counts match decides.
+constexpr StateCodeRow kStateCodes[] = {
+    {"LLE", Count::Some, Count::Some, Lists::Either, Count::Any, "TPXX", 1},
+    {"LLE", Count::Zero, Count::Some, Lists::Both, Count::Any, "TPXX", 1},
+    {"LLE", Count::Some, Count::Zero, Lists::Either, Count::Any, "TXX", 5},
+    {"VLE", Count::Any, Count::Any, Lists::Any, Count::Any, "TPXY", 2},
+    {"VLLE", Count::Any, Count::Any, Lists::Any, Count::Any, "TPXXY", 3},
+    {"AZEO", Count::Any, Count::Any, Lists::Any, Count::Any, "TPXY", 4},
+    {nullptr, Count::Some, Count::Some, Lists::Both, Count::Some, "TPXXY", 3},
+    {nullptr, Count::Some, Count::Some, Lists::Both, Count::Zero, "TPXX", 1},
+    {nullptr, Count::Some, Count::Zero, Lists::Either, Count::Zero, "TXX", 5},
+    {nullptr, Count::Some, Count::Some, Lists::One, Count::Any, "TPXY", 2},
+    {nullptr, Count::Some, Count::Zero, Lists::One, Count::Some, "TPXY", 2},
+    {nullptr, Count::Zero, Count::Some, Lists::One, Count::Some, "TPXY", 2},
+};
+
+constexpr const char* kNamedStates[] = {"LLE", "VLE", "VLLE", "AZEO"};
+
+bool matches(Count wanted, size_t n) {
+  return wanted == Count::Any || (wanted == Count::Zero ? n == 0 : n > 0);
+}
+
+bool matches(Lists wanted, size_t n1, size_t n2) {
+  int filled = (n1 > 0) + (n2 > 0);
+  switch (wanted) {
+    case Lists::Any: return true;
+    case Lists::Either: return filled > 0;
+    case Lists::Both: return filled == 2;
+    case Lists::One: return filled == 1;
+  }
+  return false;
+}
+
+struct EquilibriumState {
+  std::string systemDef;
+  int code = 0;
+};
+
+EquilibriumState equilibrium_state(const std::string& state, const MixtureColumnPlan& plan) {
+  const char* named = nullptr;
+  for (const char* s : kNamedStates) {
+    if (state == s) named = s;
+  }
+  for (const StateCodeRow& row : kStateCodes) {
+    bool sameState = named ? row.state && state == row.state : !row.state;
+    if (sameState && matches(row.temperatures, static_cast<size_t>(plan.acceptedTemperatures)) &&
+        matches(row.pressures, static_cast<size_t>(plan.acceptedPressures)) &&
+        matches(row.liquids, plan.phase1.size(), plan.phase2.size()) && matches(row.vapours, plan.vapour.size())) {
+      return {row.systemDef, row.code};
+    }
+  }
+  return {plan.systemDef, 0};
+}
+
+bool selected(const MixtureTableRecord& table) {
+  return table.properties && table.propertyCount > 0 && !column_property(table, 0).empty();
+}
+
+// The property column of a property record.
+struct RecordProperty {
+  int column = -1;
+  const char* simulatorName = nullptr;
+  std::optional<std::string> setting;
+  double factor = 1.0;
+  DeviationMode mode = DeviationMode::None;
+  PropertyClass propertyClass = PropertyClass::Plain;
+};
+
+int first_property_column(const MixtureTableRecord& table) {
+  for (int column = 0; column < table.propertyCount; ++column) {
+    const std::string& name = column_property(table, column);
+    if (name != "T" && name != "P" && name != "X" && name != "Y") return column;
+  }
+  return -1;
+}
+
+std::optional<RecordProperty> find_record_property(Log& log, const VocabularyTable& mixtureDataTable,
+                                                   const MixtureTableRecord& table) {
+  RecordProperty property;
+  property.column = first_property_column(table);
+  if (property.column >= 0) {
+    const std::string& name = column_property(table, property.column);
+    const std::string& unit = column_unit(table, property.column);
+    const VocabularyRow* row = find_mixture_property(mixtureDataTable, name, column_phase(table, property.column));
+    if (!row || !row->simulatorName) {
+      log.error("Property <%s> for phase <%s> not supported by Corvane - no DATA GROUP written.", name,
+                column_phase(table, property.column));
+    } else if (row->number != kNoUnit &&
+               !(property.setting = find_unit_setting(unit, row->number, property.factor))) {
+      log.error("Unit <%s> for property <%s> not supported by Corvane - no DATA GROUP written.", unit, name);
+    } else {
+      property.simulatorName = row->simulatorName;
+      property.propertyClass = mixture_property_class(row->simulatorName);
+      property.mode = column_deviation_mode(log, table, property.column);
+      return property;
+    }
+  }
+  log.error("Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.");
+  return std::nullopt;
+}
+
+void append_state_slots(std::vector<RowSlot>& slots, const MixtureColumnPlan& plan, bool fillTemperature,
+                        bool fillPressure) {
+  if (plan.temperature.present()) {
+    slots.push_back(column_slot(plan.temperature.column, plan.temperature.factor, plan.temperatureMode));
+  } else if (fillTemperature) {
+    slots.push_back(filler_slot());
+  }
+  if (plan.pressure.present()) {
+    slots.push_back(column_slot(plan.pressure.column, plan.pressure.factor, plan.pressureMode));
+  } else if (fillPressure) {
+    slots.push_back(filler_slot());
+  }
+}
+
+int block_size(const MixtureTableRecord& table) { return static_cast<int>(table_components(table).size()) - 1; }
+
+// The entry writer labels the values of a block with the components in
+// order, so a block that names fewer columns than the table has components
+// less one is filled up with stars: otherwise a later value, the property's
+// among them, would be written under a component's composition.
+bool fills(const std::vector<int>& block, bool filler) { return filler || !block.empty(); }
+
+// A SYSTEM-DEF with two liquid phases asks for both liquid blocks, also when
+// one of them names no column.
+bool names_two_liquids(const MixtureColumnPlan& plan) { return plan.systemDef.find("XX") != std::string::npos; }
+
+RowLayout property_layout(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                          const RecordProperty& property) {
+  PropertyClass recordClass = property.propertyClass;
+  bool liquid = recordClass == PropertyClass::Liquid;
+  bool vapour = recordClass == PropertyClass::Vapour;
+  int size = block_size(table);
+  DeviationMode mode = plan.compositionMode;
+  std::vector<RowSlot> slots;
+  append_state_slots(slots, plan, liquid || vapour, liquid || vapour);
+  bool twoLiquids = !liquid && names_two_liquids(plan);
+  if (!vapour) {
+    append_block_slots(slots, plan.phase1, size, fills(plan.phase1, twoLiquids), mode);
+    if (!liquid || plan.phase1.empty()) {
+      append_block_slots(slots, plan.phase2, size, fills(plan.phase2, liquid || twoLiquids), mode);
+    }
+  }
+  if (!liquid) append_block_slots(slots, plan.vapour, size, fills(plan.vapour, vapour), mode);
+  slots.push_back(column_slot(property.column, property.factor, property.mode));
+  return {slots, slots};
+}
+
+// An azeotrope's vapour has the composition of its liquid.
+RowSlot azeotrope_slot(const MixtureColumnPlan& plan, size_t k) {
+  if (k < plan.phase1.size()) return column_slot(plan.phase1[k], 1.0, plan.compositionMode);
+  if (k < plan.phase2.size()) return column_slot(plan.phase2[k], 1.0, plan.compositionMode);
+  return filler_slot();
+}
+
+RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColumnPlan& plan, int code) {
+  int size = block_size(table);
+  DeviationMode mode = plan.compositionMode;
+  bool fillLiquid = code == 1 || code == 3 || code == 5 || (code == 0 && names_two_liquids(plan));
+  RowLayout layout;
+  append_state_slots(layout.data, plan, code >= 1 && code <= 5, code >= 1 && code <= 4);
+  append_block_slots(layout.data, plan.phase1, size, fills(plan.phase1, fillLiquid), mode);
+  append_block_slots(layout.data, plan.phase2, size, fills(plan.phase2, fillLiquid), mode);
+  layout.deviation = layout.data;
+  append_block_slots(layout.data, plan.vapour, code == 4 ? 0 : size, fills(plan.vapour, code == 2 || code == 3),
+                     mode);
+  append_block_slots(layout.deviation, plan.vapour, size, fills(plan.vapour, code >= 2 && code <= 4), mode);
+  if (code == 4) {
+    for (int k = 0; k < size; ++k) {
+      size_t index = static_cast<size_t>(k);
+      layout.data.push_back(index < plan.vapour.size() ? column_slot(plan.vapour[index], 1.0, mode)
+                                                        : azeotrope_slot(plan, index));
+    }
+  }
+  return layout;
+}
+
+std::string composition_token(const MixtureColumnPlan& plan) {
+  return plan.compositionSetting ? *plan.compositionSetting + " " : std::string();
+}
+
+void write_property_record(Log& log, Output& out, int& section, const VocabularyTable& mixtureDataTable,
+                           const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+  std::optional<RecordProperty> property = find_record_property(log, mixtureDataTable, table);
+  if (!property) return;
+  std::string systemDef = property->propertyClass == PropertyClass::Liquid   ? "TPX"
+                          : property->propertyClass == PropertyClass::Vapour ? "TPY"
+                                                                             : plan.systemDef;
+  std::string header;
+  append_state_settings(header, plan.temperature, plan.pressure);
+  if (property->setting) header += *property->setting + " ";
+  header += format("SYSTEM-DEF=%s ", systemDef);
+  append_component_tokens(header, table);
+  header += format("PROP-LIST=%s ", property->simulatorName);
+  header += composition_token(plan);
+  write_mixture_record(out, section, table, property->simulatorName, plan.compositionSetting, header,
+                       property_layout(table, plan, *property), true, MixtureRows::Later);
+  out.put(" \n");
+}
+
+void write_equilibrium_record(Output& out, int& section, const MixtureTableRecord& table,
+                              const MixtureColumnPlan& plan) {
+  EquilibriumState state = equilibrium_state(table.state, plan);
+  std::string header;
+  append_state_settings(header, plan.temperature, plan.pressure);
+  header += "EQB='EQB' ";
+  header += format("SYSTEM-DEF=%s ", state.systemDef);
+  append_component_tokens(header, table);
+  header += "PROP-LIST=EQB ";
+  header += composition_token(plan);
+  write_mixture_record(out, section, table, state.systemDef, plan.compositionSetting, header,
+                       equilibrium_layout(table, plan, state.code), false, MixtureRows::Later);
+  out.put("\\ \n");
+}
+
+// The values of a row's STD-DEV or DATA line, the texts of its fields, as
+// the entry writer reads them: taken from the slots without the line being
+// put together.
+class RowWords {
+ public:
+  using SlotText = std::string_view (*)(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot);
+
+  void take(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots, SlotText slot_text) {
+    texts_.resize(slots.size() * kFieldTextSize);
+    values_.clear();
+    char* buf = texts_.data();
+    for (const RowSlot& slot : slots) {
+      values_.push_back(slot_text(buf, table, row, slot));
+      buf += kFieldTextSize;
+    }
+  }
+  void clear() { values_.clear(); }
+  const Fields& values() const { return values_; }
+
+ private:
+  std::vector<char> texts_;  // room for the text of every slot
+  Fields values_;
+};
+
+// One STD-DEV use before the DATA use of every row that hands on its
+// deviations, so that the uses match the numbered entries.
+void write_using_list(Output& out, const std::vector<char>& handed) {
+  for (size_t r = 0; r < handed.size(); ++r) {
+    if (handed[r]) out.put(" USE = \"STD-DEV\" / \n");
+    out.put(r + 1 == handed.size() ? " USE = DATA \\ \n" : " USE = DATA / \n");
+  }
+}
+
+// About what one value of a row takes, in the USING list and its entry.
+constexpr size_t kRowSize = 64;
+
+// The USING list and the entries of the rows.
+void write_record_rows(Output& out, const MixtureTableRecord& table, std::string_view headerText,
+                       const RowLayout& layout, bool closeLastRow) {
+  // The rows that hand their STD-DEV line to the entry writer.
+  std::vector<char> handed = deviation_change_rows(table, layout.deviation);
+  write_using_list(out, handed);
+  out.put("\\ DATA \n");
+  GroupHeader header = parse_group_header(headerText);
+  EntryCounter counter;
+  RowWords words;
+  for (int r = 0; r < table.rowCount; ++r) {
+    if (handed[static_cast<size_t>(r)]) {
+      // Without error units the STD-DEV line holds no value.
+      if (table.errorUnits) words.take(table, r, layout.deviation, deviation_slot_text);
+      else words.clear();
+      write_proplist_values(words.values(), header, EntryKind::Deviation, counter, out, false);
+    }
+    words.take(table, r, layout.data, data_slot_text);
+    write_proplist_values(words.values(), header, EntryKind::Data, counter, out,
+                          closeLastRow && r + 1 == table.rowCount);
+  }
+}
+
+}  // namespace
+
+void append_state_settings(std::string& header, const StateColumn& temperature, const StateColumn& pressure) {
+  if (temperature.present()) header += temperature.setting + " ";
+  if (pressure.present()) header += pressure.setting + " ";
+}
+
+void append_component_tokens(std::string& header, const MixtureTableRecord& table) {
+  for (const ComponentRecord* component : table_components(table)) header += format("COMP=%s ", component->outputId);
+}
+
+void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
+                          const std::optional<std::string>& compositionSetting, std::string_view headerText,
+                          const RowLayout& layout, bool closeLastRow, MixtureRows rows) {
+  ++section;
+  out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", section);
+  out.put(" ; \"SI_MOLE\" ; \n");
+  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", stateSpec);
+  out.put(" CIDS = (");
+  for (const ComponentRecord* component : table_components(table)) out.print(" %s", component->outputId);
+  out.put(" ) \n");
+  if (compositionSetting) {
+    out.print(" COMPOSITION = \"%s\"  \\ \n", unit_setting_value(*compositionSetting));
+    out.put(" \\ USING ");
+  } else {
+    out.put(" \\\\ USING ");
+  }
+  if (rows == MixtureRows::Later) {
+    // A copy of what the rows need, as they are written on another thread.
+    size_t size = static_cast<size_t>(table.rowCount) * kRowSize * (layout.data.size() + layout.deviation.size());
+    out.put_later(size, [&table, header = std::string(headerText), layout, closeLastRow](Output& piece) {
+      write_record_rows(piece, table, header, layout, closeLastRow);
+    });
+  } else {
+    write_record_rows(out, table, headerText, layout, closeLastRow);
+  }
+}
+
+void write_mixture_data_records(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable) {
+  for (const MixtureTableRecord& table : lib.store.mixtureTables) {
+    if (!selected(table)) continue;
+    if (!check_components(lib.log, table)) continue;
+    if (iequals(table.state, "GLE")) {
+      write_henry_records(lib.log, out, section, table);
+      continue;
+    }
+    if (iequals(table.state, "INFIN")) {
+      write_gamma_records(lib.log, out, section, table);
+      continue;
+    }
+    std::optional<MixtureColumnPlan> plan = classify_mixture_columns(lib.log, table);
+    if (!plan) continue;
+    if (table.propertyCount > plan->used_count()) {
+      write_property_record(lib.log, out, section, mixtureDataTable, table, *plan);
+    } else {
+      write_equilibrium_record(out, section, table, *plan);
+    }
+  }
+}
+
+}  // namespace velgrin

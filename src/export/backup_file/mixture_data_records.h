@@ -1,0 +1,31 @@
+// The frame that every MIXTURE data record of the backup-format file shares:
+// the header line, the SYSTEM-DEF attributes, the USING list and the DATA
+// list, whose rows go through the PROPLIST entry writer.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "export/common/mixture_columns.h"
+
+namespace velgrin {
+
+class Output;
+
+// Whether a record's rows may be written on another thread: not when the
+// table has other records, whose rows would read it at the same time.
+enum class MixtureRows { Now, Later };
+
+// Writes the record up to its last entry; the caller writes what ends it.
+// The last data row closes the list when closeLastRow is set.
+void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
+                          const std::optional<std::string>& compositionSetting, std::string_view headerText,
+                          const RowLayout& layout, bool closeLastRow, MixtureRows rows);
+
+// The group header tokens of the temperature and pressure settings, and one
+// COMP token per component.
+void append_state_settings(std::string& header, const StateColumn& temperature, const StateColumn& pressure);
+void append_component_tokens(std::string& header, const MixtureTableRecord& table);
+
+}  // namespace velgrin

@@ -1,0 +1,55 @@
+// The fields of the STD-DEV and DATA lines of tabulated data, shared by the
+// data writers of both output forms.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "text/format.h"
+
+namespace velgrin {
+
+// How the standard deviations of a column are written.
+enum class DeviationMode { None, Relative, Absolute };
+
+// The mode that a result of check_error_unit stands for.
+inline DeviationMode deviation_mode(int errorUnitCheck) {
+  return errorUnitCheck == 1 ? DeviationMode::Relative
+         : errorUnitCheck == 2 ? DeviationMode::Absolute
+                               : DeviationMode::None;
+}
+
+// " -%-10G" relative, " %-11G" absolute, else a star; errors are never
+// converted, and a missing one is a star.
+void append_error_field(std::string& out, DeviationMode mode, double error);
+
+// " %-11s" with text: a star, or a filler such as "0" or "1".
+void append_text_field(std::string& out, std::string_view text);
+
+// "%2i" of a row number.
+void append_row_number(std::string& out, int number);
+
+// Bit for bit the same number, so that the same field text: unlike ==,
+// tells 0 from -0.
+inline bool same_number(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The texts of those fields without their blanks, as a reader of the line
+// sees them, written into buf (kFieldTextSize characters).
+constexpr size_t kFieldTextSize = kGBufferSize + 1;
+std::string_view error_text(char* buf, DeviationMode mode, double error);
+std::string_view value_text(char* buf, double value, double factor);
+
+// The same fields written at p, for the lines of long tables: each gives
+// the end of what it wrote, at most kFieldSize characters (a row number at
+// most kRowNumberSize).
+char* write_error_field(char* p, DeviationMode mode, double error);
+// " %-11G" with value * factor, or a star for a missing value.
+char* write_value_field(char* p, double value, double factor);
+// text of at most kFieldSize - 1 characters, which may stand at p + 1.
+char* write_text_field(char* p, std::string_view text);
+char* write_row_number(char* p, int number);
+constexpr size_t kFieldSize = 1 + kFieldTextSize;
+constexpr size_t kRowNumberSize = 12;
+
+}  // namespace velgrin

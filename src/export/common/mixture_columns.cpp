@@ -1,0 +1,287 @@
+#include "export/common/mixture_columns.h"
+
+#include <algorithm>
+
+#include "text/format.h"
+#include "log/log.h"
+#include "text/text.h"
+#include "units/unit_categories.h"
+
+namespace velgrin {
+namespace {
+
+// Simulator properties whose data groups describe the liquid (TPX) or the
+// vapour (TPY).
+constexpr const char* kLiquidProperties[] = {
+    "CPLMX", "GAMMAM", "GLXS",   "HLMX",   "HLXS", "KLMX",  "MULMX",  "OSMOT",
+    "PH",    "RHOLMX", "SIGLMX", "VLMX",   "DLMX", "GAMMA", "GAMMAS", "HNRYMX",
+};
+constexpr const char* kVapourProperties[] = {
+    "CPVMX", "HVMX", "KVMX", "MUVMX", "RHOVMX", "VVMX", "DVMX",
+};
+
+const std::string kNoText;
+const std::vector<ComponentRecord*> kNoComponents;
+
+const std::string& text_at(const TextList& list, int column) {
+  if (!list || column < 0 || static_cast<size_t>(column) >= list->size()) return kNoText;
+  return (*list)[static_cast<size_t>(column)];
+}
+
+bool listed(const char* const* begin, const char* const* end, std::string_view name) {
+  return std::any_of(begin, end, [&](const char* entry) { return name == entry; });
+}
+
+void warn_unit(Log& log, const MixtureTableRecord& table, int column) {
+  log.warning("Unit <%s> for property <%s> not supported by Corvane", column_unit(table, column),
+              column_property(table, column));
+}
+
+void file_liquid_composition(const MixtureTableRecord& table, int column, MixtureColumnPlan& plan) {
+  const std::string& phase = column_phase(table, column);
+  if (!table.phases || phase == "L1" || phase == "L") {
+    plan.phase1.push_back(column);
+  } else if (phase == "L2") {
+    plan.phase2.push_back(column);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+void take_state_column(Log& log, const MixtureTableRecord& table, int column, int category, StateColumn& state,
+                       int& accepted, DeviationMode& mode) {
+  double factor = 1.0;
+  std::optional<std::string> setting = find_unit_setting(column_unit(table, column), category, factor);
+  if (setting) {
+    state.column = column;
+    state.setting = std::move(*setting);
+    state.factor = factor;
+    ++accepted;
+  } else {
+    warn_unit(log, table, column);
+  }
+  if (table.errorUnits) mode = column_deviation_mode(log, table, column);
+}
+
+}  // namespace
+
+bool StateColumns::take(Log& log, const MixtureTableRecord& table, int column, std::string_view kind) {
+  if (kind == "T") {
+    take_state_column(log, table, column, kTemperature, temperature, acceptedTemperatures, temperatureMode);
+  } else if (kind == "P") {
+    take_state_column(log, table, column, kPressure, pressure, acceptedPressures, pressureMode);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string StateColumns::letters() const {
+  return std::string(temperature.present() ? "T" : "") + (pressure.present() ? "P" : "");
+}
+
+bool StateColumns::check_present(Log& log) const {
+  if (temperature.present() || pressure.present()) return true;
+  log.error("Neither T nor P given in TABLE - no DATA GROUP written");
+  return false;
+}
+
+const char* column_kind(const VocabularyTable& variables, std::string_view property) {
+  for (const VocabularyRow& row : variables) {
+    if (iequals(row.ppdxName, property)) return row.simulatorName;
+  }
+  return nullptr;
+}
+
+bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, int category,
+                       std::optional<std::string>& setting, double& factor, DeviationMode& mode) {
+  if (setting) return true;
+  setting = find_unit_setting(column_unit(table, column), category, factor);
+  if (!setting) {
+    warn_unit(log, table, column);
+    return false;
+  }
+  if (table.errorUnits) mode = column_deviation_mode(log, table, column);
+  return true;
+}
+
+bool MixtureColumnPlan::is_state_or_composition(int column) const {
+  auto in = [column](const std::vector<int>& list) {
+    return std::find(list.begin(), list.end(), column) != list.end();
+  };
+  return column == temperature.column || column == pressure.column || in(phase1) || in(phase2) || in(vapour);
+}
+
+const std::string& column_property(const MixtureTableRecord& table, int column) {
+  return text_at(table.properties, column);
+}
+const std::string& column_phase(const MixtureTableRecord& table, int column) { return text_at(table.phases, column); }
+const std::string& column_unit(const MixtureTableRecord& table, int column) { return text_at(table.units, column); }
+
+DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column) {
+  if (!table.errorUnits) return DeviationMode::None;
+  return deviation_mode(
+      check_error_unit(log, table, column_property(table, column), column_unit(table, column), column + 1));
+}
+
+std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const MixtureTableRecord& table) {
+  MixtureColumnPlan plan;
+  for (int column = 0; column < table.propertyCount; ++column) {
+    const char* kind = column_kind(variable_table(), column_property(table, column));
+    if (!kind) continue;
+    std::string_view name(kind);
+    if (plan.take(log, table, column, name)) continue;
+    if (name == "X" || name == "Y") {
+      // Once the first composition unit is accepted, later units are not looked at.
+      if (!accept_first_unit(log, table, column, kComposition, plan.compositionSetting, plan.compositionFactor,
+                             plan.compositionMode)) {
+        continue;
+      }
+      if (name == "X") file_liquid_composition(table, column, plan);
+      else plan.vapour.push_back(column);
+    }
+  }
+  if (!plan.check_present(log)) return std::nullopt;
+  plan.systemDef = plan.letters();
+  bool both = !plan.phase1.empty() && !plan.phase2.empty();
+  if (both) {
+    plan.systemDef += "XX";
+  } else if (!plan.phase1.empty() || !plan.phase2.empty()) {
+    plan.systemDef += table.state == "LLE" ? "XX" : "X";
+  }
+  if (!plan.vapour.empty()) plan.systemDef += "Y";
+  if (both && plan.phase1.size() != plan.phase2.size()) {
+    log.error("NO of X-Values for phases differ - no DATA GROUP written");
+    return std::nullopt;
+  }
+  return plan;
+}
+
+const VocabularyRow* find_mixture_property(const VocabularyTable& table, std::string_view property,
+                                           std::string_view phase) {
+  if (phase.empty()) return nullptr;
+  for (const VocabularyRow& row : table) {
+    if (property == row.ppdxName && row.phase == phase[0]) return &row;
+  }
+  return nullptr;
+}
+
+PropertyClass mixture_property_class(std::string_view simulatorName) {
+  if (listed(std::begin(kLiquidProperties), std::end(kLiquidProperties), simulatorName)) {
+    return PropertyClass::Liquid;
+  }
+  if (listed(std::begin(kVapourProperties), std::end(kVapourProperties), simulatorName)) {
+    return PropertyClass::Vapour;
+  }
+  return PropertyClass::Plain;
+}
+
+void append_block_slots(std::vector<RowSlot>& slots, const std::vector<int>& columns, int size, bool fill,
+                        DeviationMode mode) {
+  for (int k = 0; k < size; ++k) {
+    if (static_cast<size_t>(k) < columns.size()) {
+      slots.push_back(column_slot(columns[static_cast<size_t>(k)], 1.0, mode));
+    } else if (fill) {
+      slots.push_back(filler_slot());
+    }
+  }
+}
+
+// The fields of the slots put together in place, in room for the longest
+// field of each; write_field(p, slot) writes one and gives its end.
+template <class WriteField>
+void append_slot_fields(std::string& line, const std::vector<RowSlot>& slots, WriteField write_field) {
+  size_t start = line.size();
+  line.resize(start + slots.size() * kFieldSize);
+  char* p = &line[start];
+  for (const RowSlot& slot : slots) p = write_field(p, slot);
+  line.resize(static_cast<size_t>(p - line.data()));
+}
+
+std::string_view data_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot) {
+  if (slot.column < 0 || is_missing(table.value(row, slot.column))) return slot.text;
+  return value_text(buf, table.value(row, slot.column), slot.factor);
+}
+
+std::string_view deviation_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot) {
+  if (slot.column < 0) return "*";
+  return error_text(buf, slot.mode, table.error_at(row, slot.column));
+}
+
+void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,
+                       const std::vector<RowSlot>& slots) {
+  append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
+    return write_text_field(p, data_slot_text(p + 1, table, row, slot));
+  });
+}
+
+void append_deviation_slots(std::string& line, const MixtureTableRecord& table, int row,
+                            const std::vector<RowSlot>& slots) {
+  append_slot_fields(line, slots, [&](char* p, const RowSlot& slot) {
+    return write_text_field(p, deviation_slot_text(p + 1, table, row, slot));
+  });
+}
+
+void mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                       std::string& line) {
+  line.assign("  DATA    ");
+  append_row_number(line, row + 1);
+  append_data_slots(line, table, row, slots);
+  line += '\n';
+}
+
+void mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                            std::string& text) {
+  text.clear();
+  append_deviation_slots(text, table, row, slots);
+}
+
+namespace {
+
+// Rows a and b have the same deviation text, as their errors are the same:
+// such a row need not be written out to be compared.
+bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots) {
+  for (const RowSlot& slot : slots) {
+    if (slot.column >= 0 && !same_number(table.error_at(a, slot.column), table.error_at(b, slot.column))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots) {
+  std::vector<char> marked(static_cast<size_t>(std::max(table.rowCount, 0)), 0);
+  if (marked.empty()) return marked;
+  marked[0] = 1;
+  if (!table.errorUnits) return marked;
+  std::string text;
+  std::string last;
+  mixture_deviation_text(table, 0, slots, last);
+  int lastRow = 0;
+  for (int r = 1; r < table.rowCount; ++r) {
+    if (same_deviations(table, r, lastRow, slots)) continue;
+    mixture_deviation_text(table, r, slots, text);
+    if (text != last) {
+      marked[static_cast<size_t>(r)] = 1;
+      last.swap(text);
+      lastRow = r;
+    }
+  }
+  return marked;
+}
+
+bool check_components(Log& log, const MixtureTableRecord& table) {
+  if (!table_components(table).empty()) return true;
+  log.error("No components given in TABLE - no DATA GROUP written");
+  return false;
+}
+
+const std::vector<ComponentRecord*>& table_components(const MixtureTableRecord& table) {
+  return table.components ? *table.components : kNoComponents;
+}
+
+}  // namespace velgrin

@@ -1,0 +1,146 @@
+// The column plan of a mixture table: which columns hold the temperature,
+// the pressure and the compositions, with their unit settings and deviation
+// modes, and the SYSTEM-DEF text they give. Both output forms classify a
+// table the same way; the row helpers below write the STD-DEV and DATA lines
+// that both forms build from it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/records.h"
+#include "units/vocabulary.h"
+#include "export/common/data_fields.h"
+
+namespace velgrin {
+
+class Log;
+
+// A state column (temperature or pressure) with its unit.
+struct StateColumn {
+  int column = -1;  // counted from 0; -1: none
+  std::string setting;
+  double factor = 1.0;
+  bool present() const { return column >= 0; }
+};
+
+// The temperature and pressure columns of a table.
+struct StateColumns {
+  StateColumn temperature;
+  StateColumn pressure;
+  int acceptedTemperatures = 0;
+  int acceptedPressures = 0;
+  DeviationMode temperatureMode = DeviationMode::None;
+  DeviationMode pressureMode = DeviationMode::None;
+
+  // Takes a column of the kind T or P: the last one whose unit is accepted
+  // is the table's, and every one of them sets the deviation mode. False for
+  // any other kind.
+  bool take(Log& log, const MixtureTableRecord& table, int column, std::string_view kind);
+  // "TP", "T" or "P"; empty without both.
+  std::string letters() const;
+  // A table without either cannot be written; false, with the error.
+  bool check_present(Log& log) const;
+};
+
+struct MixtureColumnPlan : StateColumns {
+  std::optional<std::string> compositionSetting;
+  double compositionFactor = 1.0;
+  std::vector<int> phase1;  // X columns of phase L1 or L (any X without phases)
+  std::vector<int> phase2;  // X columns of phase L2
+  std::vector<int> vapour;  // Y columns
+  DeviationMode compositionMode = DeviationMode::None;
+  std::string systemDef;
+
+  int used_count() const {
+    return acceptedTemperatures + acceptedPressures + static_cast<int>(phase1.size() + phase2.size() + vapour.size());
+  }
+  // The temperature column, the pressure column and the listed columns.
+  bool is_state_or_composition(int column) const;
+};
+
+// Classifies the columns; logs and gives none when the table must be skipped.
+std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const MixtureTableRecord& table);
+
+// The simulator name of the row of a variable table that names a column,
+// compared without regard to case, or none.
+const char* column_kind(const VocabularyTable& variables, std::string_view property);
+
+// The first column of a kind whose unit is in the category sets the unit of
+// the kind; false, with the unit warning, while a column's unit is refused.
+bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, int category,
+                       std::optional<std::string>& setting, double& factor, DeviationMode& mode);
+
+// The texts of column i (from 0), empty where the table has none.
+const std::string& column_property(const MixtureTableRecord& table, int column);
+const std::string& column_phase(const MixtureTableRecord& table, int column);
+const std::string& column_unit(const MixtureTableRecord& table, int column);
+
+// The deviation mode of a column, taken only when the table has error units.
+DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column);
+
+// The mixture data table row of a column: equal name (case counts) and phase
+// letter equal to the first character of its phase. Rows without simulator
+// name are found too; a column without phase finds none.
+const VocabularyRow* find_mixture_property(const VocabularyTable& table, std::string_view property,
+                                           std::string_view phase);
+
+enum class PropertyClass { Plain, Liquid, Vapour };
+PropertyClass mixture_property_class(std::string_view simulatorName);
+
+// One entry of a STD-DEV or DATA line: a column's value or deviation, or a
+// filler text.
+struct RowSlot {
+  int column = -1;     // -1: a filler
+  double factor = 1.0;  // applied to data values
+  DeviationMode mode = DeviationMode::None;
+  // The filler, and the text of a missing data value when there is a column.
+  const char* text = "*";
+};
+
+inline RowSlot column_slot(int column, double factor, DeviationMode mode) { return {column, factor, mode, "*"}; }
+inline RowSlot filler_slot(const char* text = "*") { return {-1, 1.0, DeviationMode::None, text}; }
+
+// The text of a slot's field in row r without its blanks, written into buf
+// (kFieldTextSize characters) unless it is a filler's: a value as data, or
+// a deviation, where a filler or a missing deviation is a star.
+std::string_view data_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot);
+std::string_view deviation_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot);
+
+// The fields of those texts for row r, each after a blank.
+void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,
+                       const std::vector<RowSlot>& slots);
+void append_deviation_slots(std::string& line, const MixtureTableRecord& table, int row,
+                            const std::vector<RowSlot>& slots);
+
+// A composition block of up to size entries: the listed columns in order,
+// then fillers where fill is set.
+void append_block_slots(std::vector<RowSlot>& slots, const std::vector<int>& columns, int size, bool fill,
+                        DeviationMode mode);
+
+// The entries of the two lines of a row, in their order.
+struct RowLayout {
+  std::vector<RowSlot> data;
+  std::vector<RowSlot> deviation;
+};
+
+// Into line: "  DATA    %2i" and the values of row r (from 0), ended by a
+// line end.
+void mixture_data_line(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                       std::string& line);
+// Into text: the deviations of row r, each after a blank.
+void mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
+                            std::string& text);
+// The rows that write their deviations, marked: the first, and with error
+// units every row whose deviation text differs from the last row marked.
+std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots);
+
+// A table without components cannot be written; false, with the error.
+bool check_components(Log& log, const MixtureTableRecord& table);
+
+// The components of a table, in table order (none when it has none).
+const std::vector<ComponentRecord*>& table_components(const MixtureTableRecord& table);
+
+}  // namespace velgrin

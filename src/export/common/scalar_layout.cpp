@@ -1,0 +1,288 @@
+#include "export/common/scalar_layout.h"
+
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "session/library.h"
+#include "text/text.h"
+#include "units/unit_cache.h"
+#include "units/unit_categories.h"
+#include "units/units.h"
+
+namespace velgrin {
+namespace {
+
+constexpr ScalarPropertyRow kScalarProperties[] = {
+    {"MW", "MW", kNoUnit},
+    {"TC", "TC", kTemperature},
+    {"PC", "PC", kPressure},
+    {"VC", "VC", kMoleVolume},
+    {"ZC", "ZC", kNoUnit},
+    {"OMEGA", "OMEGA", kNoUnit},
+    {"TB", "TB", kTemperature},
+    {"TMP", "FREEZEPT", kTemperature},
+    {"HLVB", "DHVLB", kMoleEnthalpy},
+    {"HLSM", nullptr, kNoUnit},
+    {"HFV", "DHFORM", kMoleEnthalpy},
+    {"HF0V", "DHFORM", kMoleEnthalpy},
+    {"HFL", nullptr, kNoUnit},
+    {"HF0L", "DHLFRM", kMoleEnthalpy},
+    {"HFS", "DHSFRM", kMoleEnthalpy},
+    {"HF0S", "DHSFRM", kMoleEnthalpy},
+    {"GFV", "DGFORM", kMoleEnthalpy},
+    {"GF0V", "DGFORM", kMoleEnthalpy},
+    {"GFL", nullptr, kNoUnit},
+    {"GF0L", "DGLFRM", kMoleEnthalpy},
+    {"GFS", "DGSFRM", kMoleEnthalpy},
+    {"GF0S", "DGSFRM", kMoleEnthalpy},
+    {"S0V", nullptr, kNoUnit},
+    {"S0L", nullptr, kNoUnit},
+    {"S0S", nullptr, kNoUnit},
+    {"PARA", "PARC", kNoUnit},
+    {"DIPM", "MUP", kDipoleMoment},
+    {"RGYR", "RGYR", kLength},
+    {"VO25", nullptr, kNoUnit},
+};
+
+struct ScalarParameterRow {
+  std::string_view model;
+  std::string_view parameter;
+  const char* simulatorName;  // null: known, but not written
+};
+
+constexpr ScalarParameterRow kScalarParameters[] = {
+    {"UNIQUAC", "R", "GMUQR"},
+    {"UNIQUAC", "Q", "GMUQQ"},
+    {"RKS", "A", nullptr},
+    {"RKS", "B", nullptr},
+    {"PR", "A", nullptr},
+    {"PR", "B", nullptr},
+    {"FLORY", "R", nullptr},
+    {"FLORY", "CHI0", nullptr},
+    {"FLORY", "CHI1", nullptr},
+    {"DMER", "A", nullptr},
+    {"DMER", "B", nullptr},
+    {"TMER", "A", nullptr},
+    {"TMER", "B", nullptr},
+    {"HMER", "A", nullptr},
+    {"HMER", "B", nullptr},
+};
+
+constexpr const char* kTranslatedDipoleSetting = "DIPOLEMOMENT='(J/CUM)**.5'";
+constexpr const char* kSimulatorDipoleSetting = "DIPOLEMOMENT='(J*CUM)**.5'";
+
+const ScalarPropertyRow* find_property_row(std::string_view property) {
+  for (const ScalarPropertyRow& row : kScalarProperties) {
+    if (iequals(row.ppdxName, property)) return &row;
+  }
+  return nullptr;
+}
+
+// Counts usable records up to, not including, the first usable one of
+// another component, reporting the records it meets.
+int first_component_properties(Library& lib, const PropertyChecks& checks) {
+  const ComponentRecord* first = nullptr;
+  int count = 0;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const PropertyRecord& record = lib.store.properties[i];
+    if (!checks.check(i, &lib.log)) continue;
+    if (!first) first = record.component;
+    else if (record.component->outputId != first->outputId) break;
+    ++count;
+  }
+  return count;
+}
+
+bool same_names(const ScalarLayout& layout, const std::vector<std::size_t>& a,
+                const std::vector<std::size_t>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::strcmp(layout.items[a[i]].name, layout.items[b[i]].name) != 0) return false;
+  }
+  return true;
+}
+
+// One block per output ID, in order of its first item, and every name once
+// in order of first appearance. A component whose items stand apart is not
+// aligned.
+void group_items(ScalarLayout& layout) {
+  // The IDs are the components' own, which stay as they are while this runs.
+  std::unordered_map<std::string_view, std::size_t> blockOf;
+  std::unordered_map<std::string_view, std::size_t> nameIndex;
+  std::size_t block = 0;  // of the run the item is in
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    ScalarLayout::Item& item = layout.items[i];
+    const std::string& id = item.component->outputId;
+    // Within a run of one ID the block is the run's.
+    bool newRun = i == 0 || layout.items[i - 1].component->outputId != id;
+    if (newRun) {
+      auto [found, inserted] = blockOf.try_emplace(id, layout.blocks.size());
+      // A component has a handful of properties: room for them at once.
+      if (inserted) layout.blocks.emplace_back().reserve(8);
+      else layout.aligned = false;
+      block = found->second;
+    }
+    layout.blocks[block].push_back(i);
+
+    auto [name, added] = nameIndex.try_emplace(item.name, layout.names.size());
+    if (added) {
+      layout.names.push_back(item.name);
+      layout.listItems.push_back(i);
+    }
+    item.nameIndex = name->second;
+  }
+}
+
+void use_first_block_as_list(ScalarLayout& layout) {
+  layout.names.clear();
+  layout.listItems.clear();
+  if (layout.blocks.empty()) return;
+  for (std::size_t i : layout.blocks.front()) {
+    layout.names.push_back(layout.items[i].name);
+    layout.listItems.push_back(i);
+  }
+}
+
+// Stamped with the block number, so that no per-block reset is needed.
+void mark_second_values(ScalarLayout& layout) {
+  std::vector<std::size_t> seenIn(layout.names.size(), layout.blocks.size());
+  for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
+    for (std::size_t i : layout.blocks[b]) {
+      ScalarLayout::Item& item = layout.items[i];
+      if (seenIn[item.nameIndex] == b) item.secondValue = true;
+      else seenIn[item.nameIndex] = b;
+    }
+  }
+}
+
+void arrange(ScalarLayout& layout) {
+  group_items(layout);
+  for (const auto& block : layout.blocks) {
+    if (!same_names(layout, block, layout.blocks.front())) layout.aligned = false;
+  }
+  if (layout.aligned) use_first_block_as_list(layout);
+  else mark_second_values(layout);
+}
+
+}  // namespace
+
+UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Log* report) {
+  UsableProperty usable;
+  const ScalarPropertyRow* row = find_property_row(record.property);
+  if (!row || !row->simulatorName) {
+    if (report) report->warning("Property %s not supported by Corvane", record.property);
+    return usable;
+  }
+  // Category 0 gives no setting, only the factor.
+  const std::optional<std::string>& setting = units.find_unit_setting(record.unit, row->category, usable.factor);
+  if (setting) usable.setting = &*setting;
+  if (row->category != kNoUnit && !usable.setting) {
+    if (report) {
+      report->warning("Unit <%s> for property <%s> not supported by Corvane", record.unit, record.property);
+    }
+    return usable;
+  }
+  usable.row = row;
+  return usable;
+}
+
+PropertyChecks::PropertyChecks(Library& lib) : lib_(lib) {
+  checks_.reserve(lib.store.properties.count());
+  for (const PropertyRecord& record : lib.store.properties) checks_.push_back(check_property(lib.unitCache, record, nullptr));
+}
+
+const UsableProperty& PropertyChecks::check(std::size_t record, Log* report) const {
+  const UsableProperty& usable = checks_[record];
+  if (!usable && report) check_property(lib_.unitCache, lib_.store.properties[record], report);
+  return usable;
+}
+
+std::string written_setting(const std::string& setting) {
+  return setting == kTranslatedDipoleSetting ? kSimulatorDipoleSetting : setting;
+}
+
+const char* parameter_name(const ParameterRecord& record) {
+  for (const ScalarParameterRow& row : kScalarParameters) {
+    if (iequals(row.model, record.model) && iequals(row.parameter, record.parameter)) return row.simulatorName;
+  }
+  return nullptr;
+}
+
+PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& checks) {
+  PropertyLayoutCounts counts;
+  std::unordered_set<std::string_view> settings;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const UsableProperty& usable = checks.check(i, &lib.log);
+    if (usable && usable.setting) settings.insert(*usable.setting);
+  }
+  counts.distinctSettings = static_cast<int>(settings.size());
+  counts.firstComponent = first_component_properties(lib, checks);
+  return counts;
+}
+
+void report_all_properties(Library& lib, const PropertyChecks& checks) {
+  for (std::size_t i = 0; i < checks.size(); ++i) checks.check(i, &lib.log);
+}
+
+void report_first_component_properties(Library& lib, const PropertyChecks& checks) {
+  first_component_properties(lib, checks);
+}
+
+std::vector<std::optional<double>> ScalarLayout::block_values(std::size_t block) const {
+  std::vector<std::optional<double>> values;
+  if (aligned) {
+    for (std::size_t i : blocks[block]) values.push_back(items[i].value);
+    return values;
+  }
+  values.resize(names.size());
+  for (std::size_t i : blocks[block]) {
+    if (!items[i].secondValue) values[items[i].nameIndex] = items[i].value;
+  }
+  return values;
+}
+
+ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks) {
+  ScalarLayout layout;
+  layout.items.reserve(checks.size());
+  for (std::size_t position = 0; position < checks.size(); ++position) {
+    const PropertyRecord& record = lib.store.properties[position];
+    if (const UsableProperty& usable = checks.check(position, nullptr)) {
+      ScalarLayout::Item item;
+      item.record = position;
+      item.component = record.component;
+      item.name = usable.row->simulatorName;
+      item.value = record.value * usable.factor;
+      layout.items.push_back(item);
+    }
+  }
+  arrange(layout);
+  return layout;
+}
+
+ScalarLayout plan_parameter_layout(Library& lib) {
+  ScalarLayout layout;
+  layout.items.reserve(lib.store.parameters.count());
+  std::size_t position = 0;
+  for (const ParameterRecord& record : lib.store.parameters) {
+    if (const char* name = parameter_name(record)) {
+      ScalarLayout::Item item;
+      item.record = position;
+      item.component = record.component;
+      item.name = name;
+      item.value = record.value;
+      layout.items.push_back(item);
+    }
+    ++position;
+  }
+  arrange(layout);
+  return layout;
+}
+
+void report_second_value(Log& log, const std::string& ppdxName, const ComponentRecord& component) {
+  log.warning("Property <%s> of component <%s> given twice - second value not written", ppdxName,
+              component.outputId);
+}
+
+}  // namespace velgrin

@@ -1,0 +1,64 @@
+#include "export/export_driver.h"
+
+#include "session/library.h"
+#include "export/backup_file/record_writers.h"
+#include "export/common/output.h"
+#include "export/input_file/section_writers.h"
+#include "export/common/workers.h"
+
+namespace velgrin {
+namespace {
+
+// The tables' rows are formatted on this many threads at most.
+constexpr unsigned kExportWorkers = 8;
+
+void write_input_file(Library& lib, Output& out, int& section) {
+  RunClass runClass = lib.store.pureTables.empty() && lib.store.mixtureTables.empty()
+                          ? RunClass::Flowsheet
+                          : RunClass::Drs;
+  write_input_header(out, runClass);
+  write_components_paragraph(lib, out);
+  write_properties_paragraph(lib, out);
+  write_scalar_property_section(lib, out, section);
+  write_scalar_parameter_section(lib, out, section);
+  write_binary_parameter_sections(lib, out, section);
+  write_pure_data_groups(lib, out, section, pure_data_table());
+  write_mixture_data_groups(lib, out, section, mixture_data_table());
+}
+
+void write_backup_file(Library& lib, Output& out, int& section) {
+  write_backup_header(lib, out);
+  write_component_record(lib, out);
+  write_option_set_records(lib, out);
+  write_scalar_property_record(lib, out, section);
+  write_function_records(lib, out);
+  write_scalar_parameter_record(lib, out, section);
+  write_binary_tdep_records(lib, out, section);
+  write_pure_data_records(lib, out, section, pure_data_table());
+  write_mixture_data_records(lib, out, section, mixture_data_table());
+}
+
+}  // namespace
+
+int write_export_file(Library& lib, const char* path, int mode) {
+  // Declared first, so that no piece is still being put together when the
+  // output goes; every piece is done before the store is emptied.
+  Workers workers(kExportWorkers);
+  Output out;
+  out.use_workers(&workers);
+  if (!out.open(path)) {
+    lib.log.error("Unable to open Export File");
+    return -1;
+  }
+  int section = 0;
+  if (mode == 0) write_input_file(lib, out, section);
+  else write_backup_file(lib, out, section);
+  // A full disk shows only when the buffered text is flushed.
+  if (!out.close()) {
+    lib.log.error("Unable to write Export File");
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace velgrin

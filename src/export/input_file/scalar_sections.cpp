@@ -1,0 +1,141 @@
+// The scalar property section PROP-DATA PD- and the scalar parameter section
+// PROP-DATA P- of the input-language file.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "session/library.h"
+#include "export/common/output.h"
+#include "export/common/scalar_layout.h"
+#include "export/input_file/section_writers.h"
+
+namespace velgrin {
+namespace {
+
+constexpr int kItemsPerLine = 4;
+constexpr const char* kPropertyListBreak = "  \n            ";
+constexpr const char* kParameterListBreak = " & \n            ";
+
+// The item after which no slash follows.
+bool is_last(std::size_t written, std::size_t count) { return written + 1 == count; }
+
+// "%s" of a value, or a star for none, between its separators; a value is
+// written into the output without a text of its own.
+void put_item(Output& out, std::string_view before, const std::optional<double>& value, std::string_view after) {
+  out.put(before);
+  if (value) out.put_g(*value);
+  else out.put("*");
+  out.put(after);
+}
+
+const std::string& block_id(const ScalarLayout& layout, std::size_t block) {
+  return layout.items[layout.blocks[block].front()].component->outputId;
+}
+
+// Each distinct setting once, on one IN-UNITS statement continued by "&".
+void write_in_units(Library& lib, const PropertyChecks& checks, Output& out, int distinctSettings) {
+  std::unordered_set<std::string> written;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const UsableProperty& usable = checks.check(i, &lib.log);
+    if (!usable || !usable.setting) continue;
+    std::string setting = written_setting(*usable.setting);
+    if (written.empty()) out.put("  IN-UNITS SI ");
+    if (written.count(setting)) continue;
+    if (static_cast<int>(written.size()) == distinctSettings - 1) out.print("              %s \n", setting);
+    else if (written.empty()) out.print("%s &\n", setting);
+    else out.print("              %s &\n", setting);
+    written.insert(setting);
+  }
+}
+
+void write_prop_list(Output& out, const ScalarLayout& layout, const char* lineBreak) {
+  if (layout.names.empty()) return;
+  out.put("\n  PROP-LIST ");
+  int position = 1;
+  for (std::size_t i = 0; i < layout.names.size(); ++i) {
+    out.print(is_last(i, layout.names.size()) ? "  %s " : "  %s /", layout.names[i]);
+    if (++position > kItemsPerLine) {
+      out.put(lineBreak);
+      position = 1;
+    }
+  }
+}
+
+void write_property_values(Output& out, const std::string& id, const std::vector<std::optional<double>>& values) {
+  out.print("\n  PVAL % 5s", id);
+  int position = 1;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // " %s ", " %s /" or "  %s /"
+    if (is_last(i, values.size())) put_item(out, " ", values[i], " ");
+    else put_item(out, position == 1 ? " " : "  ", values[i], " /");
+    if (++position > kItemsPerLine) {
+      out.put("  \n            ");
+      position = 1;
+    }
+  }
+}
+
+// Four values make a PVAL line; the next one starts a new PVAL line.
+void write_parameter_values(Output& out, const std::string& id, const std::vector<std::optional<double>>& values) {
+  out.print("\n  PVAL % 5s", id);
+  int position = 1;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    put_item(out, "  ", values[i], is_last(i, values.size()) ? " " : " /");  // "  %s " or "  %s /"
+    if (++position > kItemsPerLine) {
+      out.print("\n  PVAL % 5s", id);
+      position = 1;
+    }
+  }
+}
+
+// The walk of the PVAL pass, in list order: unusable records, and records
+// whose value is not written because their component gave the name before.
+void report_property_values(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout) {
+  std::size_t next = 0;  // the layout's items are the usable records in order
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const PropertyRecord& record = lib.store.properties[i];
+    if (!checks.check(i, &lib.log)) continue;
+    if (layout.items[next++].secondValue) report_second_value(lib.log, record.property, *record.component);
+  }
+}
+
+void report_parameter_values(Library& lib, const ScalarLayout& layout) {
+  for (const ScalarLayout::Item& item : layout.items) {
+    if (item.secondValue) report_second_value(lib.log, lib.store.parameters[item.record].parameter, *item.component);
+  }
+}
+
+}  // namespace
+
+void write_scalar_property_section(Library& lib, Output& out, int& section) {
+  PropertyChecks checks(lib);
+  PropertyLayoutCounts counts = count_property_layout(lib, checks);
+  if (!lib.store.properties.empty()) out.print("PROP-DATA PD-%d\n", ++section);
+  write_in_units(lib, checks, out, counts.distinctSettings);
+
+  ScalarLayout layout = plan_property_layout(lib, checks);
+  report_first_component_properties(lib, checks);
+  write_prop_list(out, layout, kPropertyListBreak);
+  out.put("\n");
+
+  report_property_values(lib, checks, layout);
+  for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
+    write_property_values(out, block_id(layout, b), layout.block_values(b));
+  }
+  out.put("\n\n");
+}
+
+void write_scalar_parameter_section(Library& lib, Output& out, int& section) {
+  if (!lib.store.parameters.empty()) out.print("PROP-DATA P-%d\n", ++section);
+  ScalarLayout layout = plan_parameter_layout(lib);
+  write_prop_list(out, layout, kParameterListBreak);
+  out.put("\n");
+
+  report_parameter_values(lib, layout);
+  for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
+    write_parameter_values(out, block_id(layout, b), layout.block_values(b));
+  }
+  out.put("\n\n");
+}
+
+}  // namespace velgrin

@@ -1,0 +1,29 @@
+#include "platform/large_memory.h"
+
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace velgrin {
+
+void FreeLargeMemory::operator()(void* memory) const { std::free(memory); }
+
+LargeMemory allocate_large(std::size_t& bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+  if (bytes >= kHugePageBytes) {
+    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    LargeMemory memory(std::aligned_alloc(kHugePageBytes, rounded));
+    if (!memory) return memory;
+    bytes = rounded;
+    // Refused, the block keeps the usual pages.
+    madvise(memory.get(), rounded, MADV_HUGEPAGE);
+    return memory;
+  }
+#endif
+  return LargeMemory(std::malloc(bytes));
+}
+
+}  // namespace velgrin

@@ -1,0 +1,97 @@
+// Binary-parameter blocks (NRTL, UNIQUAC, WILSON, FLORY-HUGGIN, UNIFAC,
+// D-UNIFAC, L-UNIFAC): one record per block, one entry per parameter and
+// component pair.
+#include "session/library.h"
+#include "reader/blocks/block_handler.h"
+#include "text/fields.h"
+#include "text/numbers.h"
+
+namespace velgrin {
+namespace {
+
+constexpr std::string_view kMethods[] = {
+    "NRTL",
+    "UNIQUAC",
+    "WILSON",
+    "FLORY-HUGGIN",
+    "UNIFAC",
+    "D-UNIFAC",
+    "L-UNIFAC",
+};
+
+constexpr std::string_view kMatrixParameters[] = {
+    "ALPHA",
+    "A",
+    "B",
+};
+
+// Matrix parameter, two components, two values.
+constexpr int kDataFields = 5;
+
+class BinaryParameterHandler : public BlockHandler {
+ public:
+  explicit BinaryParameterHandler(Library& lib) : lib_(lib) {}
+
+  // PPDX 1.4 opens with the method keyword, 1.6 with METHOD and the method.
+  int open(std::string_view line, int lineNumber) override {
+    const int method = lib_.reader.versionCode >= 16 ? 1 : 0;
+    Fields fields;
+    if (split_fields(line, fields, method + 3, kBlankSeparated) < method + 3) return 0;
+    if (!find_in_table(kMethods, fields[method])) {
+      lib_.log.error("LINE %d - unknown METHOD", lineNumber);
+      return -1;
+    }
+    current_ = nullptr;
+    BinaryBlockRecord& block = block_record(lib_.reader.keepRecords, lib_.store.binaryBlocks, reused_);
+    current_ = &block;
+    copy_bounded(lib_.log, block.method, fields[method], 13, lineNumber);
+    copy_bounded(lib_.log, block.qualifier, fields[method + 1], 13, lineNumber);
+    block.number = read_int(fields[method + 2]);
+    return 0;
+  }
+
+  int data(std::string_view line, int lineNumber) override {
+    if (!current_ || starts_with_keyword(line, "ERROR")) return 0;
+    Fields fields;
+    if (split_fields(line, fields, kDataFields, kBlankSeparated) < kDataFields) {
+      lib_.log.error("LINE %d - No. of entries wrong", lineNumber);
+      return -1;
+    }
+    if (!find_in_table(kMatrixParameters, fields[0])) {
+      lib_.log.error("LINE %d - unknown MATRIX PARAMETER", lineNumber);
+      return -1;
+    }
+    ComponentRecord* components[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      components[i] = lib_.store.find_component(fields[1 + i]);
+      if (!components[i]) {
+        lib_.log.error("LINE %d - unknown CID: %s", lineNumber, fields[1 + i]);
+        return -1;
+      }
+    }
+    BinaryEntry entry;
+    copy_bounded(lib_.log, entry.parameter, fields[0], 13, lineNumber);
+    entry.component1 = components[0];
+    entry.component2 = components[1];
+    entry.firstValue = read_double(fields[3]);
+    entry.secondValue = read_double(fields[4]);
+    current_->entries.push_back(std::move(entry));
+    current_->entryCount = static_cast<int>(current_->entries.size());
+    return 0;
+  }
+
+  void close() override { current_ = nullptr; }
+
+ private:
+  Library& lib_;
+  BinaryBlockRecord* current_ = nullptr;
+  BinaryBlockRecord reused_;  // in a run that writes nothing
+};
+
+}  // namespace
+
+std::unique_ptr<BlockHandler> make_binary_parameter_handler(Library& lib) {
+  return std::make_unique<BinaryParameterHandler>(lib);
+}
+
+}  // namespace velgrin

@@ -1,0 +1,181 @@
+// FUNCTION blocks: one correlation of one component per block, with its
+// equation name, properties, phases, units, bounds and coefficients.
+#include <string>
+
+#include "session/library.h"
+#include "reader/blocks/block_handler.h"
+#include "reader/blocks/column_lines.h"
+#include "text/fields.h"
+#include "text/numbers.h"
+
+namespace velgrin {
+namespace {
+
+constexpr std::string_view kFunctions[] = {
+    "POLYNOM",
+    "EPOLYNOM",
+    "ANTOINE",
+    "EXANTOINE",
+    "WATSON",
+    "WAGNER",
+    "SUTHERLAND",
+    "KIRCHOFF",
+    "RACKETT",
+    "CPL1",
+    "CPL2",
+    "VIS1",
+    "ALYLEE",
+    "KIR1",
+    "DIP4",
+    "DIP5",
+};
+
+using Numbers = std::optional<std::vector<double>>;
+
+// The numbers after the keyword of a split line; a "$" reads as 0.
+std::vector<double> numbers_of(const Fields& fields) {
+  std::vector<double> values;
+  values.reserve(fields.size() - 1);
+  for (size_t i = 1; i < fields.size(); ++i) values.push_back(read_double(fields[i]));
+  return values;
+}
+
+// The messages of one kind of bounds line.
+struct BoundsMessages {
+  const char* duplicate;
+  const char* count;
+};
+
+constexpr BoundsMessages kLowerBounds = {
+    "LINE %d - duplicate LOWER-BOUND entry",
+    "LINE %d - no. of LOWER-BOUNDS is not equal to no. of X-PROPERTIES",
+};
+constexpr BoundsMessages kUpperBounds = {
+    "LINE %d - duplicate UPPER-BOUND entry",
+    "LINE %d - no. of UPPER-BOUNDS is not equal to no. of X-PROPERTIES",
+};
+
+class FunctionHandler : public BlockHandler {
+ public:
+  explicit FunctionHandler(Library& lib) : lib_(lib) {}
+
+  int open(std::string_view, int) override {
+    current_ = nullptr;
+    current_ = &block_record(lib_.reader.keepRecords, lib_.store.functions, reused_);
+    return 0;
+  }
+
+  int data(std::string_view line, int lineNumber) override {
+    if (!current_) return 0;
+    FunctionRecord& function = *current_;
+    auto keyword = [&](const char* word) { return starts_with_keyword(line, word); };
+    if (keyword("SOURCE-KEY")) return read_source_key_line(lib_, line, lineNumber, function.sourceKey);
+    if (keyword("COMPONENT")) return read_component_line(lib_, line, lineNumber, function.component);
+    if (keyword("NAME")) return read_name(line, lineNumber);
+    if (keyword("PROPERTY")) return read_properties(line, lineNumber);
+    if (function.propertyCount >= 1) {
+      if (keyword("PHASE")) return read_phases(line, lineNumber);
+      if (keyword("UNIT")) return read_units(line, lineNumber);
+    }
+    if (keyword("ERR-UNIT")) return read_error_unit(line, lineNumber);
+    if (keyword("ERROR")) return read_error(line, lineNumber);
+    if (keyword("LOWER-BOUND")) return read_bounds(line, lineNumber, function.lowerBounds, kLowerBounds);
+    if (keyword("UPPER-BOUND")) return read_bounds(line, lineNumber, function.upperBounds, kUpperBounds);
+    if (keyword("COEFFICIENTS")) return read_coefficients(line, lineNumber);
+    lib_.log.error("LINE %d - unrecognized keyword in FUNCTION \n", lineNumber);
+    return 0;
+  }
+
+  void close() override { current_ = nullptr; }
+
+ private:
+  int read_name(std::string_view line, int lineNumber) {
+    Fields fields;
+    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
+    if (!find_in_table(kFunctions, fields[1])) {
+      lib_.log.error("LINE %d - unknown FUNCTION", lineNumber);
+      return -1;
+    }
+    copy_bounded(lib_.log, current_->function, fields[1], 13, lineNumber);
+    return 0;
+  }
+
+  // The writers expect one empty entry after the names.
+  int read_properties(std::string_view line, int lineNumber) {
+    FunctionRecord& function = *current_;
+    int result = read_property_line(lib_, line, lineNumber, kPurePropertyNames, function.properties,
+                                    function.propertyCount);
+    if (result == 0) function.properties->emplace_back();
+    return result;
+  }
+
+  int read_phases(std::string_view line, int lineNumber) {
+    return read_phase_line(lib_, line, lineNumber, current_->propertyCount, current_->phases);
+  }
+
+  int read_units(std::string_view line, int lineNumber) {
+    FunctionRecord& function = *current_;
+    int result = read_unit_line(lib_, line, lineNumber, function.propertyCount, function.units);
+    if (result == 0) function.units->emplace_back();
+    return result;
+  }
+
+  int read_error_unit(std::string_view line, int lineNumber) {
+    Fields tokens;
+    if (split_tokens(line, tokens, kMaxFields) == 2) {
+      copy_bounded(lib_.log, current_->errorUnit, tokens[1], 20, lineNumber);
+    }
+    return 0;
+  }
+
+  int read_error(std::string_view line, int lineNumber) {
+    Fields fields;
+    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
+    if (fields[1][0] == '$') copy_bounded(lib_.log, current_->errorUnit, "$", 20, lineNumber);
+    else current_->error = read_double(fields[1]);
+    return 0;
+  }
+
+  // One bound per X-property, that is every property after the first.
+  int read_bounds(std::string_view line, int lineNumber, Numbers& bounds, const BoundsMessages& messages) {
+    if (bounds) {
+      lib_.log.error(messages.duplicate, lineNumber);
+      return -1;
+    }
+    Fields fields;
+    if (split_counted(line, fields) - 1 != current_->propertyCount - 1) {
+      lib_.log.error(messages.count, lineNumber);
+      return -1;
+    }
+    bounds = numbers_of(fields);
+    return 0;
+  }
+
+  int read_coefficients(std::string_view line, int lineNumber) {
+    FunctionRecord& function = *current_;
+    if (function.coefficients) {
+      lib_.log.error("LINE %d - duplicate COEFFICIENTS entry", lineNumber);
+      return -1;
+    }
+    Fields fields;
+    if (split_counted(line, fields) > kMaxFields) {
+      lib_.log.error("LINE %d - too many COEFFICIENTS, max %i allowed", lineNumber, kMaxFields - 1);
+      return -1;
+    }
+    function.coefficients = numbers_of(fields);
+    function.coefficientCount = static_cast<int>(function.coefficients->size());
+    return 0;
+  }
+
+  Library& lib_;
+  FunctionRecord* current_ = nullptr;
+  FunctionRecord reused_;  // in a run that writes nothing
+};
+
+}  // namespace
+
+std::unique_ptr<BlockHandler> make_function_handler(Library& lib) {
+  return std::make_unique<FunctionHandler>(lib);
+}
+
+}  // namespace velgrin

@@ -1,0 +1,31 @@
+#include "session/library.h"
+
+#include "reader/reader.h"
+#include "export/export_driver.h"
+
+namespace velgrin {
+
+Library::Library() : host(HostInterface::platform()), reader(*this, handlerFactories) {}
+
+int Library::run(const char* input, const char* output, int mode) {
+  store.clear();
+  unitCache.clear();
+  const bool writes = mode == 0 || mode == 1;
+  // What no writer will read is not kept: a check of a large file stays quick.
+  if (read_ppdx(*this, input, writes) < 0) return -1;
+  if (writes) {
+    if (write_export_file(*this, output, mode) < 0) return -1;
+  }
+  if (emptyAfterRun) {
+    store.clear();
+    unitCache.clear();
+  }
+  return 0;
+}
+
+Library& process_library() {
+  static Library library;
+  return library;
+}
+
+}  // namespace velgrin

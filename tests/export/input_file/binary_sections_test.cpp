@@ -1,0 +1,147 @@
+// The binary parameter sections of the input-language file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "export/common/output.h"
+#include "export/input_file/section_writers.h"
+#include "support/store_records.h"
+
+namespace velgrin {
+namespace {
+
+using test::add_binary_block;
+using test::add_component;
+using test::add_entry;
+
+std::string binary_sections(Library& lib, int& section) {
+  Output out;
+  write_binary_parameter_sections(lib, out, section);
+  return out.text();
+}
+
+TEST(BinarySections, NrtlPairInBothDirections) {
+  Library lib;
+  ComponentRecord& water = add_component(lib, "WATER");
+  ComponentRecord& ethanol = add_component(lib, "ETHANOL");
+  BinaryBlockRecord& block = add_binary_block(lib, "nrtl");
+  add_entry(block, "A", water, ethanol, 3.4578, -0.8009);
+  add_entry(block, "b", water, ethanol, -586.0809, 246.18);
+  add_entry(block, "ALPHA", water, ethanol, 0.3, 0.3);
+  int section = 2;
+  EXPECT_EQ(binary_sections(lib, section),
+            "\n"
+            "PROP-DATA BP-3\n"
+            "\n"
+            "   PROP-LIST NRTL\n"
+            "\n"
+            "   BPVAL WATER ETHANOL 3.4578   -586.081 0.3      0        0 0\n"
+            "   BPVAL ETHANOL WATER -0.8009  246.18   0.3      0        0 0\n"
+            "\n");
+  EXPECT_EQ(section, 3);
+  for (const BinaryEntry& entry : block.entries) EXPECT_TRUE(entry.used);
+}
+
+struct BlockCase {
+  const char* name;
+  std::function<void(Library&, ComponentRecord&, ComponentRecord&)> build;
+  const char* expected;
+  int sections;
+};
+
+TEST(BinarySections, PairsAndSections) {
+  const BlockCase cases[] = {
+      {"no blocks", [](Library&, ComponentRecord&, ComponentRecord&) {}, "\n", 0},
+      {"unsupported method",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) { add_entry(add_binary_block(lib, "WILSON"), "A", a, b, 1, 2); },
+       "\n", 0},
+      {"zero pair opens no section",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+         add_entry(block, "A", a, b, 0, 0);
+         add_entry(block, "B", a, b, 0, 0);
+       },
+       "\n", 0},
+      {"each ordered pair on its own",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+         add_entry(block, "A", a, b, 1, 2);
+         add_entry(block, "A", b, a, 3, 4);
+         add_entry(block, "B", a, b, 5, 6);
+         add_entry(block, "B", b, a, 7, 8);
+       },
+       "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
+       "   BPVAL A B 1        5        0        0       \n"
+       "   BPVAL B A 2        6        0        0       \n"
+       "   BPVAL B A 3        7        0        0       \n"
+       "   BPVAL A B 4        8        0        0       \n\n",
+       1},
+      // ALPHA is no UNIQUAC parameter: it starts a pair, which finds nothing
+      // left; a repeated A starts a second pair.
+      {"other names and repeats",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+         add_entry(block, "ALPHA", a, b, 9, 9);
+         add_entry(block, "A", a, b, 1, 2);
+         add_entry(block, "B", a, b, 3, 4);
+         add_entry(block, "A", a, b, 5, 6);
+       },
+       "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
+       "   BPVAL A B 1        3        0        0       \n"
+       "   BPVAL B A 2        4        0        0       \n"
+       "   BPVAL A B 5        0        0        0       \n"
+       "   BPVAL B A 6        0        0        0       \n\n",
+       1},
+      {"same method shares a section, a change opens one",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         add_entry(add_binary_block(lib, "NRTL"), "A", a, b, 1, 2);
+         add_entry(add_binary_block(lib, "NRTL"), "B", b, a, 3, 4);
+         add_entry(add_binary_block(lib, "UNIQUAC"), "A", a, b, 5, 6);
+       },
+       "\nPROP-DATA BP-1\n\n   PROP-LIST NRTL\n\n"
+       "   BPVAL A B 1        0        0        0        0 0\n"
+       "   BPVAL B A 2        0        0        0        0 0\n"
+       "   BPVAL B A 0        3        0        0        0 0\n"
+       "   BPVAL A B 0        4        0        0        0 0\n"
+       "\nPROP-DATA BP-2\n\n   PROP-LIST UNIQ\n\n"
+       "   BPVAL A B 5        0        0        0       \n"
+       "   BPVAL B A 6        0        0        0       \n\n",
+       2},
+  };
+  for (const BlockCase& c : cases) {
+    Library lib;
+    ComponentRecord& a = add_component(lib, "A");
+    ComponentRecord& b = add_component(lib, "B");
+    c.build(lib, a, b);
+    int section = 0;
+    EXPECT_EQ(binary_sections(lib, section), c.expected) << c.name;
+    EXPECT_EQ(section, c.sections) << c.name;
+  }
+}
+
+// Each entry is found through an index of its ordered pair and name; a
+// search from the start of the block for every pair would take hours here.
+TEST(BinarySections, BigBlockIsGatheredInLinearTime) {
+  Library lib;
+  constexpr int kComponents = 300;
+  std::vector<ComponentRecord*> components;
+  for (int i = 0; i < kComponents; ++i) components.push_back(&add_component(lib, "C" + std::to_string(i)));
+  BinaryBlockRecord& block = add_binary_block(lib, "NRTL");
+  for (const char* parameter : {"A", "B", "ALPHA"}) {
+    for (int i = 0; i < kComponents; ++i) {
+      for (int j = 0; j < kComponents; ++j) {
+        if (i != j) add_entry(block, parameter, *components[i], *components[j], 1, 2);
+      }
+    }
+  }
+  int section = 0;
+  std::string text = binary_sections(lib, section);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * kComponents * (kComponents - 1) + 6);
+  EXPECT_EQ(text.find("   BPVAL C0 C1 1        1        1        0        0 0\n"), 36u);
+}
+
+}  // namespace
+}  // namespace velgrin

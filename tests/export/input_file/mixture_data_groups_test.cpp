@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "text/format.h"
+#include "support/test_support.h"
+#include "support/mixture_tables.h"
+#include "export/common/output.h"
+#include "export/input_file/section_writers.h"
+
+namespace velgrin {
+namespace {
+
+TEST(MixtureDataGroups, LongCompositionListsAndLinesAreWrittenWhole) {
+  test::ScratchDir dir;
+  Library lib;
+  test::add_mixture_table(
+      lib, test::wide_table(12, {{}, "VLE", {"T", "P"}, {"$", "$"}, {"K", "kPa"}, {}, {{300, 100}}, {}, ""}));
+  Output out;
+  int section = 0;
+  write_mixture_data_groups(lib, out, section, mixture_data_table());
+
+  std::string components;
+  for (int i = 1; i <= 12; ++i) components += " &\n        C" + std::to_string(i);
+  std::string data = "  DATA     1 300         100        ";
+  for (int list = 0; list < 2; ++list) {
+    for (const char* x : {"0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07", "0.08", "0.09", "0.1", "0.11"}) {
+      data += format(" %-11s", x);
+    }
+  }
+  EXPECT_GT(data.size(), 255u);
+  EXPECT_EQ(out.text(), "DATA-GROUP DG-1\n"
+                        "  IN-UNITS SI TEMPERATURE=K &\n"
+                        "              PRESSURE=KPA\n"
+                        "  SYSTEM-DEF TPXY" + components + " &\n        COMPOSITION=MOLE-FRAC\n" +
+                        data + "\n\n");
+  EXPECT_EQ(section, 1);
+  EXPECT_FALSE(test::file_exists(dir.file("IKERROR.LOG")));
+}
+
+TEST(MixtureDataGroups, TablesWithoutComponentsOrPhasesGiveNoGroup) {
+  test::ScratchDir dir;
+  Library lib;
+  test::add_mixture_table(lib, {{}, "VLE", {"T", "X", "Y"}, {"$", "L", "V"}, {"K", "mol/mol", "mol/mol"}, {},
+                                {{300, 0.5, 0.5}}, {}, ""});
+  test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"T", "X", "HE"}, {}, {"K", "mol/mol", "J/mol"}, {},
+                                {{300, 0.5, -400}}, {}, ""});
+  Output out;
+  int section = 0;
+  write_mixture_data_groups(lib, out, section, mixture_data_table());
+  EXPECT_EQ(out.text(), "");
+  EXPECT_EQ(section, 0);
+  EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
+            "ERROR  : No components given in TABLE - no DATA GROUP written\n--->\n\n");
+}
+
+// A property without unit, as a mixture data table row of category 0 with a
+// simulator name would give: no unit setting, values as stored.
+TEST(MixtureDataGroups, PropertyWithoutUnitHasNoSetting) {
+  test::ScratchDir dir;
+  Library lib;
+  test::add_mixture_table(lib, test::unitless_property_table());
+  Output out;
+  int section = 0;
+  write_mixture_data_groups(lib, out, section, test::kUnitlessProperties);
+  EXPECT_EQ(out.text(), "DATA-GROUP DG-1\n"
+                        "  IN-UNITS SI TEMPERATURE=K\n"
+                        "  SYSTEM-DEF TX &\n        A &\n        B &\n        PROP-LIST=VEMX &\n"
+                        "        COMPOSITION=MOLE-FRAC\n"
+                        "  DATA     1 300         0.5         -1.25      \n\n");
+}
+
+// Only the STD-DEV line of a vapour group keeps the fillers of an LLE
+// table's missing phase-1 compositions.
+TEST(MixtureDataGroups, VapourGroupDeviationsKeepLeadingLiquidFillers) {
+  test::ScratchDir dir;
+  Library lib;
+  test::add_mixture_table(lib, {{"A", "B", "C"}, "LLE", {"T", "P", "X", "Y", "DENMX"}, {"$", "$", "L2", "V", "V"},
+                                {"K", "kPa", "mol/mol", "mol/mol", "kg/m^3"}, {"K", "kPa", "$", "$", "kg/m^3"},
+                                {{300, 100, 0.1, 0.2, 1.5}}, {{0.1, 1, 0, 0, 0.01}}, ""});
+  Output out;
+  int section = 0;
+  write_mixture_data_groups(lib, out, section, mixture_data_table());
+  EXPECT_NE(out.text().find("  SYSTEM-DEF TPY &\n"), std::string::npos) << out.text();
+  EXPECT_NE(out.text().find("  STD-DEV  1 0.1         1           *           *           *           0.01       \n"
+                            "  DATA     1 300         100         0.2         1.5        \n"),
+            std::string::npos)
+      << out.text();
+}
+
+}  // namespace
+}  // namespace velgrin
