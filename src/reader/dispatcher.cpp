@@ -3,6 +3,7 @@
 #include <new>
 
 #include "session/library.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "reader/reader.h"
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "log/log.h"
 #include "text/text.h"
 
 namespace velgrin {
@@ -145,16 +144,6 @@ bool is_method_line(std::string_view line, std::string_view word, std::string_vi
   Fields fields;
   return split_fields(line, fields, 2, kBlankSeparated) == 2 && iequals(fields[0], word) &&
          iequals(fields[1], name);
-}
-
-bool check_bounded(Log& log, std::string_view text, int width, int lineNumber) {
-  if (text.size() < static_cast<size_t>(width)) return true;
-  log.error("LINE %d - String <%s> too long, max %i allowed", lineNumber, text, width);
-  return false;
-}
-
-void copy_bounded(Log& log, std::string& field, std::string_view text, int width, int lineNumber) {
-  if (check_bounded(log, text, width, lineNumber)) field.assign(text);
 }
 
 }  // namespace velgrin

@@ -1,6 +1,7 @@
 // The text operations that every block handler shares: keyword tests, the
-// two ways of splitting a line, quotes, name tables, lookups and the bounded
-// copy into record fields.
+// two ways of splitting a line, quotes, name tables and the width of record
+// fields. They depend on nothing: what a handler reports of them, it reports
+// itself.
 #pragma once
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 #include "text/text.h"
 
 namespace velgrin {
-
-class Log;
-class Store;
-struct ComponentRecord;
-struct SourceKeyRecord;
 
 // The fields of a split line. They refer into the line, which must outlive
 // them. The first few are held in place, so that splitting a line of the
@@ -135,10 +131,7 @@ void blanks_to_dashes(std::string& identifier);
 // compared whole and without regard to case.
 bool is_method_line(std::string_view line, std::string_view word, std::string_view name);
 
-// Copies text into a field of the given width when it is shorter than the
-// width; otherwise reports it and leaves the field as it was.
-void copy_bounded(Log& log, std::string& field, std::string_view text, int width, int lineNumber);
-// The same check and report, for a field that is not kept.
-bool check_bounded(Log& log, std::string_view text, int width, int lineNumber);
+// A field of width N holds at most N - 1 characters.
+inline bool fits_width(std::string_view text, int width) { return text.size() < static_cast<size_t>(width); }
 
 }  // namespace velgrin

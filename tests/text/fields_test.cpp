@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "log/log.h"
-#include "support/test_support.h"
 
 namespace velgrin {
 namespace {
@@ -127,18 +125,6 @@ TEST(Fields, KeywordsAndMethodLines) {
   std::string id = "n butane\tx";
   blanks_to_dashes(id);
   EXPECT_EQ(id, "n-butane\tx");
-}
-
-TEST(Fields, CopyBoundedRefusesTextsThatFillTheField) {
-  test::ScratchDir dir;
-  Log log;
-  std::string field;
-  copy_bounded(log, field, std::string(19, 'a'), 20, 3);
-  EXPECT_EQ(field, std::string(19, 'a'));
-  copy_bounded(log, field, std::string(20, 'b'), 20, 4);
-  EXPECT_EQ(field, std::string(19, 'a'));
-  EXPECT_EQ(test::read_file("IKERROR.LOG"),
-            "ERROR  : LINE 4 - String <" + std::string(20, 'b') + "> too long, max 20 allowed\n--->\n\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // component pair.
 #include "session/library.h"
 #include "reader/blocks/block_handler.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 

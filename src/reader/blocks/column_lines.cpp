@@ -1,6 +1,7 @@
 #include "reader/blocks/column_lines.h"
 
 #include "session/library.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 
 namespace velgrin {

@@ -7,6 +7,7 @@
 
 #include "session/library.h"
 #include "reader/blocks/block_handler.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 #include "text/text.h"

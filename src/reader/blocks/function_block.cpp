@@ -5,6 +5,7 @@
 #include "session/library.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/blocks/column_lines.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 

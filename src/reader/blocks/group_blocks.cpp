@@ -2,6 +2,7 @@
 // per group, G-INTERACTION blocks parameters per pair of groups.
 #include "session/library.h"
 #include "reader/blocks/block_handler.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 

@@ -3,6 +3,7 @@
 // lines carry nothing.
 #include "session/library.h"
 #include "reader/blocks/block_handler.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 

@@ -2,6 +2,7 @@
 // the bibliographic details of its lines.
 #include "session/library.h"
 #include "reader/blocks/block_handler.h"
+#include "reader/bounded_copy.h"
 #include "text/fields.h"
 
 namespace velgrin {
