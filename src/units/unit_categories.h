@@ -6,11 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records.h"
-
 namespace velgrin {
-
-class Log;
 
 // Category numbers of unit_category_table; 0 means no unit.
 enum UnitCategory {
@@ -71,13 +67,5 @@ void split_unit_setting(std::string_view setting, std::string& name, std::string
 std::string unit_setting_value(std::string_view setting);
 // The text after the first "=" with every single quote made a double quote.
 std::string unit_setting_label(std::string_view setting);
-
-// How the errors of a table column are given: 1 in per cent, 2 in the
-// column's unit, -1 not usably (reported when the error unit differs from the
-// unit). position counts the columns from 1.
-int check_error_unit(Log& log, const TextList& errorUnits, std::string_view property,
-                     std::string_view unit, int position);
-int check_error_unit(Log& log, const MixtureTableRecord& table, std::string_view property,
-                     std::string_view unit, int position);
 
 }  // namespace velgrin

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "log/log.h"
-#include "support/test_support.h"
 
 namespace velgrin {
 namespace {
@@ -125,22 +123,6 @@ TEST(UnitSettings, SplitValueAndLabel) {
   EXPECT_EQ(unit_setting_label("MOLE-ENTHALPY='J/KMOL'"), "\"J/KMOL\"");
   EXPECT_EQ(unit_setting_label("DIPOLEMOMENT='(J/CUM)**.5'"), "\"(J/CUM)**.5\"");
   EXPECT_EQ(unit_setting_label("TEMPERATURE=K"), "K");
-}
-
-TEST(ErrorUnits, PercentSameUnitMissingOrDifferent) {
-  test::ScratchDir dir;
-  Log log;
-  log.set_echo_line("ERR-UNIT % bar $ kPa");
-  MixtureTableRecord table;
-  EXPECT_EQ(check_error_unit(log, table, "PVL", "bar", 1), -1);  // no ERR-UNIT line
-  table.errorUnits = TextList::value_type{"%", "bar", "$", "kPa"};
-  EXPECT_EQ(check_error_unit(log, table, "X", "-", 1), 1);
-  EXPECT_EQ(check_error_unit(log, table, "PVL", "bar", 2), 2);
-  EXPECT_EQ(check_error_unit(log, table, "T", "K", 3), -1);
-  EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
-  EXPECT_EQ(check_error_unit(log, table, "PVL", "bar", 4), -1);
-  EXPECT_EQ(test::read_file("IKERROR.LOG"),
-            "ERROR  : ERR-UNIT <kPa> for property <PVL> differs from UNIT\n--->ERR-UNIT % bar $ kPa\n\n");
 }
 
 }  // namespace

@@ -6,19 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "export/common/error_units.h"
 #include "text/format.h"
 
 namespace velgrin {
-
-// How the standard deviations of a column are written.
-enum class DeviationMode { None, Relative, Absolute };
-
-// The mode that a result of check_error_unit stands for.
-inline DeviationMode deviation_mode(int errorUnitCheck) {
-  return errorUnitCheck == 1 ? DeviationMode::Relative
-         : errorUnitCheck == 2 ? DeviationMode::Absolute
-                               : DeviationMode::None;
-}
 
 // " -%-10G" relative, " %-11G" absolute, else a star; errors are never
 // converted, and a missing one is a star.

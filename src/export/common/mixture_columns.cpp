@@ -122,8 +122,7 @@ const std::string& column_unit(const MixtureTableRecord& table, int column) { re
 
 DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column) {
   if (!table.errorUnits) return DeviationMode::None;
-  return deviation_mode(
-      check_error_unit(log, table, column_property(table, column), column_unit(table, column), column + 1));
+  return check_error_unit(log, table, column_property(table, column), column_unit(table, column), column + 1);
 }
 
 std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const MixtureTableRecord& table) {

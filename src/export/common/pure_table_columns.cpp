@@ -61,8 +61,8 @@ bool find_column_setting(Log& log, UnitCache& units, const PureTableRecord& tabl
 }
 
 DeviationMode column_deviation(Log& log, const PureTableRecord& table, int index) {
-  return deviation_mode(check_error_unit(log, table.errorUnits, column_text(table.properties, index),
-                                         column_text(table.units, index), index + 1));
+  return check_error_unit(log, table.errorUnits, column_text(table.properties, index),
+                          column_text(table.units, index), index + 1);
 }
 
 bool take_property_column(Log& log, UnitCache& units, const PureTableRecord& table, int index, int category,

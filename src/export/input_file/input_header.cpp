@@ -1,7 +1,6 @@
 // The commented header, the COMPONENTS paragraph and the PROPERTIES paragraph
 // of the input-language file.
 #include "session/library.h"
-#include "text/text.h"
 #include "export/common/binary_methods.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
@@ -23,13 +22,6 @@ std::string notice_banner() {
 }
 
 }  // namespace
-
-const BinaryMethodRow* find_binary_method(std::string_view method) {
-  for (const BinaryMethodRow& row : kBinaryMethods) {
-    if (iequals(row.ppdxMethod, method)) return &row;
-  }
-  return nullptr;
-}
 
 void write_input_header(Output& out, RunClass runClass) {
   const char* runClassName = runClass == RunClass::Drs ? "DRS" : "FLOWSHEET";
