@@ -1,6 +1,6 @@
 // The scalar property record PD- and the scalar parameter record P- of the
 // backup-format file: a PROP-LIST of the names, then one PVAL line per
-// usable record.
+// record written.
 #include <string>
 #include <string_view>
 
@@ -70,12 +70,11 @@ void write_scalar_property_record(Library& lib, Output& out, int& section) {
   }
   out.put("\n");
 
-  for (std::size_t i = 0; i < checks.size(); ++i) {
-    PropertyRecord& record = lib.store.properties[i];
-    const UsableProperty& usable = checks.check(i, &lib.log);
-    if (!usable) continue;
-    write_pval_line(out, "\\ PVAL  PARAMNAME2 = ", usable.row->simulatorName, upper_case_id(lib, *record.component),
-                    record.value * usable.factor);
+  report_left_out_properties(lib, checks, layout, IdCase::upper);
+  for (const ScalarLayout::Item& item : layout.items) {
+    if (item.secondValue) continue;
+    ComponentRecord& component = *lib.store.properties[item.record].component;
+    write_pval_line(out, "\\ PVAL  PARAMNAME2 = ", item.name, upper_case_id(lib, component), item.value);
   }
   out.put("\n\n");
 }
@@ -92,10 +91,11 @@ void write_scalar_parameter_record(Library& lib, Output& out, int& section) {
               layout.names[i]);
   }
 
-  for (ParameterRecord& record : lib.store.parameters) {
-    const char* name = parameter_name(record);
-    if (!name) continue;
-    write_pval_line(out, "\\ PVAL PARAMNAME2 = ", name, upper_case_id(lib, *record.component), record.value);
+  report_left_out_parameters(lib, layout, IdCase::upper);
+  for (const ScalarLayout::Item& item : layout.items) {
+    if (item.secondValue) continue;
+    ComponentRecord& component = *lib.store.parameters[item.record].component;
+    write_pval_line(out, "\\ PVAL PARAMNAME2 = ", item.name, upper_case_id(lib, component), item.value);
   }
   out.put("\n\n");
 }

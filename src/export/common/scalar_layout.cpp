@@ -1,6 +1,5 @@
 #include "export/common/scalar_layout.h"
 
-#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,18 +94,8 @@ int first_component_properties(Library& lib, const PropertyChecks& checks) {
   return count;
 }
 
-bool same_names(const ScalarLayout& layout, const std::vector<std::size_t>& a,
-                const std::vector<std::size_t>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::strcmp(layout.items[a[i]].name, layout.items[b[i]].name) != 0) return false;
-  }
-  return true;
-}
-
 // One block per output ID, in order of its first item, and every name once
-// in order of first appearance. A component whose items stand apart is not
-// aligned.
+// in order of first appearance.
 void group_items(ScalarLayout& layout) {
   // The IDs are the components' own, which stay as they are while this runs.
   std::unordered_map<std::string_view, std::size_t> blockOf;
@@ -121,7 +110,6 @@ void group_items(ScalarLayout& layout) {
       auto [found, inserted] = blockOf.try_emplace(id, layout.blocks.size());
       // A component has a handful of properties: room for them at once.
       if (inserted) layout.blocks.emplace_back().reserve(8);
-      else layout.aligned = false;
       block = found->second;
     }
     layout.blocks[block].push_back(i);
@@ -132,16 +120,6 @@ void group_items(ScalarLayout& layout) {
       layout.listItems.push_back(i);
     }
     item.nameIndex = name->second;
-  }
-}
-
-void use_first_block_as_list(ScalarLayout& layout) {
-  layout.names.clear();
-  layout.listItems.clear();
-  if (layout.blocks.empty()) return;
-  for (std::size_t i : layout.blocks.front()) {
-    layout.names.push_back(layout.items[i].name);
-    layout.listItems.push_back(i);
   }
 }
 
@@ -157,13 +135,19 @@ void mark_second_values(ScalarLayout& layout) {
   }
 }
 
+std::string written_id(const ComponentRecord& component, IdCase ids) {
+  return ids == IdCase::upper ? to_upper(component.outputId) : component.outputId;
+}
+
+// A later record of a name the component gave before.
+void report_second_value(Log& log, const std::string& ppdxName, const ComponentRecord& component, IdCase ids) {
+  log.warning("Property <%s> of component <%s> given twice - second value not written", ppdxName,
+              written_id(component, ids));
+}
+
 void arrange(ScalarLayout& layout) {
   group_items(layout);
-  for (const auto& block : layout.blocks) {
-    if (!same_names(layout, block, layout.blocks.front())) layout.aligned = false;
-  }
-  if (layout.aligned) use_first_block_as_list(layout);
-  else mark_second_values(layout);
+  mark_second_values(layout);
 }
 
 }  // namespace
@@ -231,12 +215,7 @@ void report_first_component_properties(Library& lib, const PropertyChecks& check
 }
 
 std::vector<std::optional<double>> ScalarLayout::block_values(std::size_t block) const {
-  std::vector<std::optional<double>> values;
-  if (aligned) {
-    for (std::size_t i : blocks[block]) values.push_back(items[i].value);
-    return values;
-  }
-  values.resize(names.size());
+  std::vector<std::optional<double>> values(names.size());
   for (std::size_t i : blocks[block]) {
     if (!items[i].secondValue) values[items[i].nameIndex] = items[i].value;
   }
@@ -280,9 +259,21 @@ ScalarLayout plan_parameter_layout(Library& lib) {
   return layout;
 }
 
-void report_second_value(Log& log, const std::string& ppdxName, const ComponentRecord& component) {
-  log.warning("Property <%s> of component <%s> given twice - second value not written", ppdxName,
-              component.outputId);
+void report_left_out_properties(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids) {
+  std::size_t next = 0;  // the layout's items are the usable records in order
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const PropertyRecord& record = lib.store.properties[i];
+    if (!checks.check(i, &lib.log)) continue;
+    if (layout.items[next++].secondValue) report_second_value(lib.log, record.property, *record.component, ids);
+  }
+}
+
+void report_left_out_parameters(Library& lib, const ScalarLayout& layout, IdCase ids) {
+  for (const ScalarLayout::Item& item : layout.items) {
+    if (item.secondValue) {
+      report_second_value(lib.log, lib.store.parameters[item.record].parameter, *item.component, ids);
+    }
+  }
 }
 
 }  // namespace velgrin

@@ -68,8 +68,7 @@ struct PropertyLayoutCounts {
   int firstComponent = 0;
 };
 
-// The two counts over list 3, each a walk that reports, in this order. The
-// first-component count is the length of an aligned section's PROP-LIST.
+// The two counts over list 3, each a walk that reports, in this order.
 PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& checks);
 
 // Walks that only report: one over every property record, and one over the
@@ -78,25 +77,25 @@ PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& c
 void report_all_properties(Library& lib, const PropertyChecks& checks);
 void report_first_component_properties(Library& lib, const PropertyChecks& checks);
 
-// The PROP-LIST and the value blocks of a section. The section is aligned
-// when every component's usable records stand together and carry the first
-// component's sequence of names; then the PROP-LIST is the first
-// component's and each block holds its records in order. Otherwise the
-// PROP-LIST holds every name once, in order of first appearance, and each
-// block one value per name: the component's first record with that name, or
-// none. Components are told apart by output ID.
+// The PROP-LIST and the value blocks of a section. The PROP-LIST holds every
+// name once, in order of first appearance, and each component, in order of
+// its first usable record, a block of one value per name: the component's
+// first record with that name, or none. A later record of the same
+// component and name is left out, as the simulator would read it over the
+// first. Where every component gives the first one's names in its order,
+// once each, this is the layout of a section of one PROP-LIST line and one
+// PVAL line per component. Components are told apart by output ID.
 struct ScalarLayout {
   struct Item {  // one usable record
     std::size_t record = 0;  // position in its list
     const ComponentRecord* component = nullptr;
     const char* name = nullptr;  // simulator name
     double value = 0.0;          // as written
-    std::size_t nameIndex = 0;   // in names when not aligned
+    std::size_t nameIndex = 0;   // in names
     bool secondValue = false;    // given twice for its component: not written
   };
 
   std::vector<Item> items;  // in list order
-  bool aligned = true;
   std::vector<const char*> names;            // the PROP-LIST
   std::vector<std::size_t> listItems;        // the item each name is taken from
   std::vector<std::vector<std::size_t>> blocks;  // items of each component
@@ -109,8 +108,13 @@ struct ScalarLayout {
 ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks);
 ScalarLayout plan_parameter_layout(Library& lib);
 
-// The warning for a record whose value is not written because its component
-// gave that name before; ppdxName is the property or parameter as read.
-void report_second_value(Log& log, const std::string& ppdxName, const ComponentRecord& component);
+// The output ID as a pass writes it: the backup form writes it upper case.
+enum class IdCase { asStored, upper };
+
+// The reports of the PVAL pass, which meets every record of its list once,
+// in list order: each record that it leaves out, with the reason. This is
+// the one walk that reports a record given twice.
+void report_left_out_properties(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids);
+void report_left_out_parameters(Library& lib, const ScalarLayout& layout, IdCase ids);
 
 }  // namespace velgrin

@@ -88,23 +88,6 @@ void write_parameter_values(Output& out, const std::string& id, const std::vecto
   }
 }
 
-// The walk of the PVAL pass, in list order: unusable records, and records
-// whose value is not written because their component gave the name before.
-void report_property_values(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout) {
-  std::size_t next = 0;  // the layout's items are the usable records in order
-  for (std::size_t i = 0; i < checks.size(); ++i) {
-    const PropertyRecord& record = lib.store.properties[i];
-    if (!checks.check(i, &lib.log)) continue;
-    if (layout.items[next++].secondValue) report_second_value(lib.log, record.property, *record.component);
-  }
-}
-
-void report_parameter_values(Library& lib, const ScalarLayout& layout) {
-  for (const ScalarLayout::Item& item : layout.items) {
-    if (item.secondValue) report_second_value(lib.log, lib.store.parameters[item.record].parameter, *item.component);
-  }
-}
-
 }  // namespace
 
 void write_scalar_property_section(Library& lib, Output& out, int& section) {
@@ -118,7 +101,7 @@ void write_scalar_property_section(Library& lib, Output& out, int& section) {
   write_prop_list(out, layout, kPropertyListBreak);
   out.put("\n");
 
-  report_property_values(lib, checks, layout);
+  report_left_out_properties(lib, checks, layout, IdCase::asStored);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_property_values(out, block_id(layout, b), layout.block_values(b));
   }
@@ -131,7 +114,7 @@ void write_scalar_parameter_section(Library& lib, Output& out, int& section) {
   write_prop_list(out, layout, kParameterListBreak);
   out.put("\n");
 
-  report_parameter_values(lib, layout);
+  report_left_out_parameters(lib, layout, IdCase::asStored);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_parameter_values(out, block_id(layout, b), layout.block_values(b));
   }

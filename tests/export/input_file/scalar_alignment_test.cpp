@@ -78,17 +78,23 @@ TEST(ScalarAlignment, BackupFormListsEveryNameOnce) {
             " PARAMNAME = OMEGA SETNO = 1 UNITROW = 0 / \n"
             " PARAMNAME = PARC SETNO = 1 UNITROW = 0 \\ \n"
             "\n");
-  // Every usable record keeps its own PVAL line, the repeated MW too.
-  EXPECT_NE(text.find("\\ PVAL  PARAMNAME2 = MW CID = WATER UVALUE = 18.02 <0> <0> \\ \n\n\n"), std::string::npos);
+  // The repeated MW is left out and reported as in the other form.
+  EXPECT_EQ(text.substr(text.find("\\ PVAL  PARAMNAME2 = MW CID = TOLUENE")),
+            "\\ PVAL  PARAMNAME2 = MW CID = TOLUENE UVALUE = 92.14 <0> <0> \\ \n"
+            "\\ PVAL  PARAMNAME2 = PARC CID = TOLUENE UVALUE = 240 <0> <0> \\ \n"
+            "\n\n");
   const std::string vo25 = "WARNING: Property VO25 not supported by Corvane\n";
-  EXPECT_EQ(test::read_file("IKERROR.LOG"), vo25 + vo25 + vo25);
+  EXPECT_EQ(test::read_file("IKERROR.LOG"),
+            vo25 + vo25 + "WARNING: Property <MW> of component <WATER> given twice - second value not written\n" +
+                vo25);
 }
 
 TEST(ScalarAlignment, ParametersOfAComponentWithoutQ) {
   test::ScratchDir dir;
   Library lib;
   ComponentRecord& a = add_component(lib, "A");
-  ComponentRecord& b = add_component(lib, "B");
+  // Each form names b as it writes it.
+  ComponentRecord& b = add_component(lib, "b");
   add_parameter(lib, a, "UNIQUAC", "R", 1);
   add_parameter(lib, a, "UNIQUAC", "Q", 2);
   add_parameter(lib, b, "UNIQUAC", "R", 3);
@@ -102,10 +108,10 @@ TEST(ScalarAlignment, ParametersOfAComponentWithoutQ) {
             "  PROP-LIST   GMUQR /  GMUQQ \n"
             "\n"
             "  PVAL     A  1 /  2 \n"
-            "  PVAL     B  3 /  * \n"
+            "  PVAL     b  3 /  * \n"
             "\n");
-  EXPECT_EQ(test::read_file("IKERROR.LOG"),
-            "WARNING: Property <r> of component <B> given twice - second value not written\n");
+  const std::string givenTwice = "WARNING: Property <r> of component <b> given twice - second value not written\n";
+  EXPECT_EQ(test::read_file("IKERROR.LOG"), givenTwice);
 
   Output backup;
   write_scalar_parameter_record(lib, backup, section);
@@ -116,8 +122,9 @@ TEST(ScalarAlignment, ParametersOfAComponentWithoutQ) {
             "\\ PVAL PARAMNAME2 = GMUQR CID = A UVALUE = 1 <0> <0> \\ \n"
             "\\ PVAL PARAMNAME2 = GMUQQ CID = A UVALUE = 2 <0> <0> \\ \n"
             "\\ PVAL PARAMNAME2 = GMUQR CID = B UVALUE = 3 <0> <0> \\ \n"
-            "\\ PVAL PARAMNAME2 = GMUQR CID = B UVALUE = 4 <0> <0> \\ \n"
             "\n\n");
+  EXPECT_EQ(test::read_file("IKERROR.LOG"),
+            givenTwice + "WARNING: Property <r> of component <B> given twice - second value not written\n");
 }
 
 }  // namespace

@@ -148,8 +148,9 @@ TEST(ScalarSections, UniquacParametersOfTwoComponents) {
   EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
 }
 
-// After four values a parameter block goes on in a PVAL line of its own.
-TEST(ScalarSections, ParameterLinesBreakAfterFourValues) {
+// A component that repeats R and Q: each name once, every repeat reported.
+TEST(ScalarSections, ParameterNamesOfOneComponentWrittenOnceEach) {
+  test::ScratchDir dir;
   Library lib;
   ComponentRecord& x = add_component(lib, "X");
   for (int i = 1; i <= 5; ++i) add_parameter(lib, x, "UNIQUAC", i % 2 ? "R" : "Q", i);
@@ -157,12 +158,13 @@ TEST(ScalarSections, ParameterLinesBreakAfterFourValues) {
   EXPECT_EQ(parameter_section(lib, section),
             "PROP-DATA P-1\n"
             "\n"
-            "  PROP-LIST   GMUQR /  GMUQQ /  GMUQR /  GMUQQ / & \n"
-            "              GMUQR \n"
+            "  PROP-LIST   GMUQR /  GMUQQ \n"
             "\n"
-            "  PVAL     X  1 /  2 /  3 /  4 /\n"
-            "  PVAL     X  5 \n"
+            "  PVAL     X  1 /  2 \n"
             "\n");
+  const std::string r = "WARNING: Property <R> of component <X> given twice - second value not written\n";
+  const std::string q = "WARNING: Property <Q> of component <X> given twice - second value not written\n";
+  EXPECT_EQ(test::read_file("IKERROR.LOG"), r + q + r);
 }
 
 }  // namespace
