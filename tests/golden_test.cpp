@@ -90,7 +90,7 @@ ReadOutcome read_only(const std::string& input, bool keepRecords, const ReadAhea
   Library lib;
   lib.reader.readAhead = readAhead;
   ReadOutcome outcome;
-  outcome.result = read_ppdx(lib, input.c_str(), keepRecords);
+  outcome.result = lib.read(input.c_str(), keepRecords);
   if (test::file_exists("IKERROR.LOG")) outcome.log = test::read_file("IKERROR.LOG");
   outcome.components = lib.store.components.count();
   outcome.sourceKeys = lib.store.sourceKeys.count();

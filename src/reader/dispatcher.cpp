@@ -2,7 +2,6 @@
 // open and of which kind, and where each logical line goes.
 #include <new>
 
-#include "session/library.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
 #include "reader/reader.h"
@@ -42,36 +41,36 @@ int group_method_offset(std::string_view line) {
 // Handlers may fail to allocate; the line is then dropped like any refused
 // line and the reading goes on.
 template <class Call>
-void call_handler(Library& lib, int lineNumber, Call call) {
+void call_handler(ReaderState& reader, int lineNumber, Call call) {
   try {
     call();
   } catch (const std::bad_alloc&) {
-    lib.log.error("LINE %d - unable to allocate memory!", lineNumber);
+    reader.context.log.error("LINE %d - unable to allocate memory!", lineNumber);
   }
 }
 
-void open_block(Library& lib, int blockKind, std::string_view line, int lineNumber) {
-  ReaderState& reader = lib.reader;
+void open_block(ReaderState& reader, int blockKind, std::string_view line, int lineNumber) {
   reader.blockKind = blockKind;
   reader.inBlock = true;
   if (BlockHandler* handler = reader.handler_for(blockKind)) {
-    call_handler(lib, lineNumber, [&] { handler->open(line, lineNumber); });
+    call_handler(reader, lineNumber, [&] { handler->open(line, lineNumber); });
   }
 }
 
 }  // namespace
 
-ReaderState::ReaderState(Library& lib, const HandlerFactories& factories)
-    : sourceKey(factories.sourceKey(lib)),
-      component(factories.component(lib)),
-      scalarProperty(factories.scalarProperty(lib)),
-      scalarParameter(factories.scalarParameter(lib)),
-      pureTable(factories.pureTable(lib)),
-      function(factories.function(lib)),
-      mixtureTable(factories.mixtureTable(lib)),
-      binaryParameter(factories.binaryParameter(lib)),
-      groupParameter(factories.groupParameter(lib)),
-      groupInteraction(factories.groupInteraction(lib)) {}
+ReaderState::ReaderState(ReadContext& context, const HandlerFactories& factories)
+    : context(context),
+      sourceKey(factories.sourceKey(context)),
+      component(factories.component(context)),
+      scalarProperty(factories.scalarProperty(context)),
+      scalarParameter(factories.scalarParameter(context)),
+      pureTable(factories.pureTable(context)),
+      function(factories.function(context)),
+      mixtureTable(factories.mixtureTable(context)),
+      binaryParameter(factories.binaryParameter(context)),
+      groupParameter(factories.groupParameter(context)),
+      groupInteraction(factories.groupInteraction(context)) {}
 
 BlockHandler* ReaderState::handler_for(int kind) const {
   switch (kind) {
@@ -92,20 +91,19 @@ BlockHandler* ReaderState::handler_for(int kind) const {
   return nullptr;
 }
 
-void handle_version(Library& lib, std::string_view line, int lineNumber) {
+void handle_version(ReaderState& reader, std::string_view line, int lineNumber) {
   Fields fields;
   if (split_fields(line, fields, 3, kBlankSeparated) < 3) return;
-  copy_bounded(lib.log, lib.reader.versionText, fields[2], 32, lineNumber);
-  if (lib.reader.versionText == "1.6") lib.reader.versionCode = 16;
+  copy_bounded(reader.context.log, reader.versionText, fields[2], 32, lineNumber);
+  if (reader.versionText == "1.6") reader.context.versionCode = 16;
 }
 
-void dispatch_data_row(Library& lib, int lineNumber) {
-  DataRowTaker* taker = lib.reader.dataRows;
-  call_handler(lib, lineNumber, [&] { taker->take_data_row(lineNumber); });
+void dispatch_data_row(ReaderState& reader, int lineNumber) {
+  DataRowTaker* taker = reader.context.dataRows;
+  call_handler(reader, lineNumber, [&] { taker->take_data_row(lineNumber); });
 }
 
-int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
-  ReaderState& reader = lib.reader;
+int dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {
   line = skip_blanks(line);
   if (line.empty()) return 0;
 
@@ -120,7 +118,7 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   if (reader.skipMode) return 0;
   if (reader.inBlock) {
     if (BlockHandler* handler = reader.handler_for(reader.blockKind)) {
-      call_handler(lib, lineNumber, [&] { handler->data(line, lineNumber); });
+      call_handler(reader, lineNumber, [&] { handler->data(line, lineNumber); });
     }
     return 0;
   }
@@ -129,17 +127,17 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   ParagraphKind paragraph = reader.paragraph;
 
   if (keyword("VERSION")) {
-    handle_version(lib, line, lineNumber);
+    handle_version(reader, line, lineNumber);
     return 0;
   }
   if (keyword("SOURCE")) return 0;
   if (keyword("KEY")) {
-    open_block(lib, kSourceKeyBlock, line, lineNumber);
+    open_block(reader, kSourceKeyBlock, line, lineNumber);
     return 0;
   }
   if (keyword("COMP-DEF")) return 0;
   if (keyword("CID")) {
-    open_block(lib, kComponentBlock, line, lineNumber);
+    open_block(reader, kComponentBlock, line, lineNumber);
     return 0;
   }
   if (keyword("PURE-COMP-DA")) {
@@ -147,19 +145,19 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
     return 0;
   }
   if (keyword("PROPERTIES")) {
-    open_block(lib, kPropertiesBlock, line, lineNumber);
+    open_block(reader, kPropertiesBlock, line, lineNumber);
     return 0;
   }
   if (keyword("PARAMETERS")) {
-    open_block(lib, kParametersBlock, line, lineNumber);
+    open_block(reader, kParametersBlock, line, lineNumber);
     return 0;
   }
   if (keyword("TABLE") && paragraph == ParagraphKind::PureCompData) {
-    open_block(lib, kPureTableBlock, line, lineNumber);
+    open_block(reader, kPureTableBlock, line, lineNumber);
     return 0;
   }
   if (keyword("FUNCTION")) {
-    open_block(lib, kFunctionBlock, line, lineNumber);
+    open_block(reader, kFunctionBlock, line, lineNumber);
     return 0;
   }
   if (keyword("MIXTURE-DATA")) {
@@ -167,7 +165,7 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
     return 0;
   }
   if (keyword("TABLE") && paragraph == ParagraphKind::MixtureData) {
-    open_block(lib, kMixtureTableBlock, line, lineNumber);
+    open_block(reader, kMixtureTableBlock, line, lineNumber);
     return 0;
   }
   if (keyword("BINARY-PARAMETER")) {
@@ -176,14 +174,14 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   }
   for (const MethodBlock& method : kBinaryMethods) {
     if (opens_method_block(line, method.keyword)) {
-      open_block(lib, method.blockKind, line, lineNumber);
+      open_block(reader, method.blockKind, line, lineNumber);
       return 0;
     }
   }
   if (paragraph == ParagraphKind::BinaryParameter) {
     int offset = group_method_offset(line);
     if (offset >= 0) {
-      open_block(lib, kUnifacBlock + offset, line, lineNumber);
+      open_block(reader, kUnifacBlock + offset, line, lineNumber);
       return 0;
     }
   }
@@ -195,7 +193,7 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   if (paragraph == ParagraphKind::GParameter) {
     int offset = group_method_offset(line);
     if (offset >= 0) {
-      open_block(lib, kGroupParameterUnifacBlock + offset, line, lineNumber);
+      open_block(reader, kGroupParameterUnifacBlock + offset, line, lineNumber);
       return 0;
     }
   }
@@ -206,12 +204,12 @@ int dispatch_line(Library& lib, std::string_view line, int lineNumber) {
   if (paragraph == ParagraphKind::GInteraction) {
     int offset = group_method_offset(line);
     if (offset >= 0) {
-      open_block(lib, kGroupInteractionUnifacBlock + offset, line, lineNumber);
+      open_block(reader, kGroupInteractionUnifacBlock + offset, line, lineNumber);
       return 0;
     }
   }
   if (keyword("THERMODYNAMI")) {
-    open_block(lib, kThermodynamicBlock, line, lineNumber);
+    open_block(reader, kThermodynamicBlock, line, lineNumber);
     return 0;
   }
   if (keyword("SYSTEM")) return 0;

@@ -8,7 +8,6 @@
 #include <new>
 #include <utility>
 
-#include "session/library.h"
 #include "reader/lines/line_blocks.h"
 
 namespace velgrin {
@@ -55,20 +54,21 @@ class PendingLine {
 
 // Comment lines are dropped before dispatch and never echoed. row: the
 // line's fields as read ahead, if it is one physical line that may be a row.
-void dispatch_logical_line(Library& lib, std::string_view line, int lineNumber, const RowFields& row) {
+void dispatch_logical_line(ReaderState& state, std::string_view line, int lineNumber, const RowFields& row) {
   if (!line.empty() && line[0] == '!') return;
-  lib.log.set_echo_line(line);
-  lib.reader.rowAhead = row.count > 0 ? &row : nullptr;
-  if (row.data && lib.reader.dataRows) dispatch_data_row(lib, lineNumber);
-  else dispatch_line(lib, line, lineNumber);
-  lib.reader.rowAhead = nullptr;
+  ReadContext& context = state.context;
+  context.log.set_echo_line(line);
+  context.rowAhead = row.count > 0 ? &row : nullptr;
+  if (row.data && context.dataRows) dispatch_data_row(state, lineNumber);
+  else dispatch_line(state, line, lineNumber);
+  context.rowAhead = nullptr;
 }
 
 // The logical lines of the input, each dispatched. The result is -1 when a
 // logical line is too long or the input could not be read to the end;
 // tooLongLine is the number of a too long physical line, which ends the
 // reading. reading is the number of the physical line read next.
-int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading) {
+int read_lines(ReaderState& state, LineBlocks& reader, int& tooLongLine, int& reading) {
   PendingLine pending;
   // The echo line outlives pending and the blocks: the writers' messages
   // repeat it. Without the memory for its copy it is dropped, never left
@@ -82,7 +82,7 @@ int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading)
         log.set_echo_line(std::string_view());
       }
     }
-  } keepEcho{lib.log};
+  } keepEcho{state.context.log};
   // The row fields of pending, while it is the one physical line, and of the
   // lookahead; the two change places instead of being copied.
   RowFields rows[2];
@@ -92,7 +92,7 @@ int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading)
   // Whatever still views a block is copied before the block goes.
   auto read_lookahead = [&] {
     if (reader.moves_buffer()) {
-      lib.log.keep_echo_line();
+      state.context.log.keep_echo_line();
       pending.keep();
       *pendingRow = RowFields();
     }
@@ -117,24 +117,24 @@ int read_lines(Library& lib, LineBlocks& reader, int& tooLongLine, int& reading)
     bool continued = !lookahead.empty() && lookahead[0] == '&';
     if (continued) {
       if (pending.text().size() + lookahead.size() - 1 >= kMaxLogicalLine + 1) {
-        lib.log.error("ABORT in Line %i - Continuation exceeds max length", n);
+        state.context.log.error("ABORT in Line %i - Continuation exceeds max length", n);
         return -1;
       }
       // The echo line may view the copy that is about to change.
-      lib.log.keep_echo_line();
+      state.context.log.keep_echo_line();
       pending.append(lookahead.substr(1));
       *pendingRow = RowFields();
     } else {
-      dispatch_logical_line(lib, pending.text(), n, *pendingRow);
+      dispatch_logical_line(state, pending.text(), n, *pendingRow);
       pending.set(lookahead);
       std::swap(pendingRow, lookaheadRow);
     }
     if (status == -2) {
       // Text after the last line feed is a line of its own; so is the logical
       // line that it continues.
-      if (continued || !pending.text().empty()) dispatch_logical_line(lib, pending.text(), n + 1, RowFields());
+      if (continued || !pending.text().empty()) dispatch_logical_line(state, pending.text(), n + 1, RowFields());
       if (reader.read_error()) {
-        lib.log.error("Could not read file to the end");
+        state.context.log.error("Could not read file to the end");
         return -1;
       }
       return 0;
@@ -203,34 +203,36 @@ int PhysicalLineReader::read(std::string_view& line) {
   return status;
 }
 
-int read_ppdx(Library& lib, const char* path, bool keepRecords) {
-  ReadAhead readAhead = lib.reader.readAhead;
-  lib.reader = ReaderState(lib, lib.handlerFactories);
-  lib.reader.readAhead = readAhead;
-  lib.reader.keepRecords = keepRecords;
-  lib.log.set_echo_line(std::string_view());
+int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) {
+  context.versionCode = 14;
+  context.rowAhead = nullptr;
+  context.dataRows = nullptr;
+  ReaderState state(context, setup.handlers);
+  const ReadAhead& readAhead = setup.readAhead;
+  Log& log = context.log;
+  log.set_echo_line(std::string_view());
 
   std::unique_ptr<std::FILE, FileCloser> file(path && !is_directory(path) ? std::fopen(path, "rb") : nullptr);
   if (!file) {
-    lib.log.error("Could not open file to read");
+    log.error("Could not open file to read");
     return -1;
   }
   int tooLongLine = 0;
   int reading = 1;
   int result;
   try {
-    LineBlocks reader(file.get(), readAhead, keepRecords);
-    result = read_lines(lib, reader, tooLongLine, reading);
+    LineBlocks reader(file.get(), readAhead, context.keepRecords);
+    result = read_lines(state, reader, tooLongLine, reading);
   } catch (const std::bad_alloc&) {
     // The blocks read ahead need memory of their own: without it the rest
     // of the file cannot be read.
-    lib.standingAnswer = 0;
-    lib.log.error("LINE %d - unable to allocate memory!", reading);
+    context.standingAnswer = 0;
+    log.error("LINE %d - unable to allocate memory!", reading);
     return -1;
   }
-  lib.standingAnswer = 0;
+  context.standingAnswer = 0;
   if (tooLongLine != 0) {
-    lib.log.error("ABORT in Line %i - to long line", tooLongLine);
+    log.error("ABORT in Line %i - to long line", tooLongLine);
     return -1;
   }
   return result;

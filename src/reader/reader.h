@@ -4,23 +4,25 @@
 #include <cstddef>
 #include <string_view>
 
+#include "reader/read_context.h"
+#include "reader/reader_state.h"
+
 namespace velgrin {
 
-struct Library;
-
-// Reads the whole PPDX file into the store. 0, or -1 when the file cannot be
-// read or a line is too long. Without keepRecords, for a run that writes
-// nothing, only the components and source keys are kept.
-int read_ppdx(Library& lib, const char* path, bool keepRecords = true);
+// Reads the whole PPDX file into the context's store. 0, or -1 when the file
+// cannot be read or a line is too long. Without the context's keepRecords,
+// for a run that writes nothing, only the components and source keys are
+// kept.
+int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path);
 
 // Routes one logical line; lineNumber is that of its last physical line.
-int dispatch_line(Library& lib, std::string_view line, int lineNumber);
-// The same for a DATA row read ahead, in ReaderState::rowAhead, while a
+int dispatch_line(ReaderState& reader, std::string_view line, int lineNumber);
+// The same for a DATA row read ahead, in ReadContext::rowAhead, while a
 // table takes DATA rows: the row goes straight to the table's handler.
-void dispatch_data_row(Library& lib, int lineNumber);
+void dispatch_data_row(ReaderState& reader, int lineNumber);
 
 // The VERSION line.
-void handle_version(Library& lib, std::string_view line, int lineNumber);
+void handle_version(ReaderState& reader, std::string_view line, int lineNumber);
 
 constexpr size_t kMaxPhysicalLine = 80;
 constexpr size_t kMaxLogicalLine = 511;

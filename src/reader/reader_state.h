@@ -1,5 +1,6 @@
-// The reader's per-run state, set back to its starting values at the start
-// of every read.
+// The reader's state: what one read tracks of paragraphs and blocks, with
+// the handlers that it made for that read, and the setup that all reads
+// share.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "reader/blocks/block_handler.h"
+#include "reader/read_context.h"
 
 namespace velgrin {
 
@@ -64,29 +66,27 @@ struct ReadAhead {
   unsigned workers = 0;
 };
 
+// How the reader is set up for every run: where its handlers come from (a
+// test may put its own in) and how the input is read ahead. It outlasts the
+// runs.
+struct ReaderSetup {
+  HandlerFactories handlers;
+  ReadAhead readAhead;
+};
+
+// The state of one read, from its start to its end.
 struct ReaderState {
-  ReaderState(Library& lib, const HandlerFactories& factories);
+  ReaderState(ReadContext& context, const HandlerFactories& factories);
 
   // The handler of a block kind, or none (block kind 20 and no block).
   BlockHandler* handler_for(int blockKind) const;
 
+  ReadContext& context;
   std::string versionText = "1.4";  // at most 31 characters
-  int versionCode = 14;             // 16 after a VERSION line naming 1.6
   int blockKind = kNoBlock;
   bool inBlock = false;
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;
-  // false when nothing will be written: the store then keeps only the
-  // components and source keys, which later lines look up, and the tables'
-  // numbers are not read; every check is made all the same.
-  bool keepRecords = true;
-  // The fields of the logical line being dispatched, when it is one physical
-  // line that may be a row and was read ahead; the table handler takes them.
-  const RowFields* rowAhead = nullptr;
-  // The table handler whose open table takes DATA rows now, if any.
-  DataRowTaker* dataRows = nullptr;
-  // How the file is read, not what was read: it outlasts the reset of a read.
-  ReadAhead readAhead;
 
   std::unique_ptr<BlockHandler> sourceKey;
   std::unique_ptr<BlockHandler> component;

@@ -5,14 +5,14 @@
 
 namespace velgrin {
 
-Library::Library() : host(HostInterface::platform()), reader(*this, handlerFactories) {}
+Library::Library() : host(HostInterface::platform()) {}
 
 int Library::run(const char* input, const char* output, int mode) {
   store.clear();
   unitCache.clear();
   const bool writes = mode == 0 || mode == 1;
   // What no writer will read is not kept: a check of a large file stays quick.
-  if (read_ppdx(*this, input, writes) < 0) return -1;
+  if (read(input, writes) < 0) return -1;
   if (writes) {
     if (write_export_file(*this, output, mode) < 0) return -1;
   }
@@ -21,6 +21,11 @@ int Library::run(const char* input, const char* output, int mode) {
     unitCache.clear();
   }
   return 0;
+}
+
+int Library::read(const char* input, bool keepRecords) {
+  ReadContext context{store, log, host, standingAnswer, keepRecords};
+  return read_ppdx(context, reader, input);
 }
 
 Library& process_library() {

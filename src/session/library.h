@@ -21,6 +21,8 @@ struct Library {
   // One conversion: empty the store, read the input, write the output in
   // mode 0 or 1 (any other mode writes nothing), empty the store. 0 or -1.
   int run(const char* input, const char* output, int mode);
+  // The run's read step alone: the input into the store. 0 or -1.
+  int read(const char* input, bool keepRecords = true);
 
   // false: a run keeps its store to the next run. A process that ends after
   // its runs leaves the memory to its end, which frees it all at once.
@@ -29,8 +31,8 @@ struct Library {
   Store store;
   Log log;
   HostInterface host;
-  HandlerFactories handlerFactories;
-  ReaderState reader;
+  // The reader's handlers and read-ahead; each read has its own state.
+  ReaderSetup reader;
   // The databank question's "Yes to all" (3) or "No to all" (4), or 0. It
   // lasts until the end of one input file.
   int standingAnswer = 0;

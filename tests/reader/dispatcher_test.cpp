@@ -80,15 +80,26 @@ TEST(Dispatcher, VersionLineSelectsTheLayoutForOneRun) {
   Library lib;
   std::vector<HandlerCall> calls;
   test::record_handlers(lib, calls);
-  test::read_text(lib, "VERSION PPDX 1.6\n");
-  EXPECT_EQ(lib.reader.versionCode, 16);
-  EXPECT_EQ(lib.reader.versionText, "1.6");
-  test::read_text(lib, "VERSION 1.6\n");
-  EXPECT_EQ(lib.reader.versionCode, 14);
-  EXPECT_EQ(lib.reader.versionText, "1.4");
-  test::read_text(lib, "VERSION PPDX 1.60\n");
-  EXPECT_EQ(lib.reader.versionCode, 14);
-  EXPECT_EQ(lib.reader.versionText, "1.60");
+  ReadContext context{lib.store, lib.log, lib.host, lib.standingAnswer};
+  auto read = [&](const std::string& ppdx) {
+    test::write_file("version.ppdx", ppdx);
+    read_ppdx(context, lib.reader, "version.ppdx");
+    return context.versionCode;
+  };
+  EXPECT_EQ(read("VERSION PPDX 1.6\n"), 16);
+  // The version is the third field; the next file starts with 1.4 again.
+  EXPECT_EQ(read("VERSION 1.6\n"), 14);
+  EXPECT_EQ(read("VERSION PPDX 1.60\n"), 14);
+
+  ReaderState reader(context, lib.reader.handlers);
+  handle_version(reader, "VERSION 1.6", 1);
+  EXPECT_EQ(reader.versionText, "1.4");
+  handle_version(reader, "VERSION PPDX 1.60", 2);
+  EXPECT_EQ(reader.versionText, "1.60");
+  EXPECT_EQ(context.versionCode, 14);
+  handle_version(reader, "VERSION PPDX 1.6 final", 3);
+  EXPECT_EQ(reader.versionText, "1.6");
+  EXPECT_EQ(context.versionCode, 16);
 }
 
 TEST(Dispatcher, RunsStartClean) {

@@ -278,8 +278,8 @@ TEST(Reader, EmptyFileAndMissingFile) {
 
   test::ScratchDir dir;
   Library lib;
-  EXPECT_EQ(read_ppdx(lib, "no-such-file.ppdx"), -1);
-  EXPECT_EQ(read_ppdx(lib, dir.path().c_str()), -1);
+  EXPECT_EQ(lib.read("no-such-file.ppdx"), -1);
+  EXPECT_EQ(lib.read(dir.path().c_str()), -1);
   EXPECT_EQ(test::read_file("IKERROR.LOG"),
             "ERROR  : Could not open file to read\n--->\n\n"
             "ERROR  : Could not open file to read\n--->\n\n");

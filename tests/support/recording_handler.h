@@ -42,9 +42,9 @@ class RecordingHandler : public BlockHandler {
 // Makes every handler of lib a recorder named after its block family.
 inline void record_handlers(Library& lib, std::vector<HandlerCall>& calls) {
   auto recorder = [&calls](const char* name) {
-    return [&calls, name](Library&) { return std::make_unique<RecordingHandler>(name, calls); };
+    return [&calls, name](ReadContext&) { return std::make_unique<RecordingHandler>(name, calls); };
   };
-  HandlerFactories& f = lib.handlerFactories;
+  HandlerFactories& f = lib.reader.handlers;
   f.sourceKey = recorder("key");
   f.component = recorder("cid");
   f.scalarProperty = recorder("properties");

@@ -102,7 +102,7 @@ int read_text(Library& lib, const std::string& ppdx) {
                        ("velgrin-read-" + std::to_string(getpid()) + ".ppdx"))
                           .string();
   write_file(input, ppdx);
-  int result = read_ppdx(lib, input.c_str());
+  int result = lib.read(input.c_str());
   std::remove(input.c_str());
   return result;
 }

@@ -1,7 +1,7 @@
 // Binary-parameter blocks (NRTL, UNIQUAC, WILSON, FLORY-HUGGIN, UNIFAC,
 // D-UNIFAC, L-UNIFAC): one record per block, one entry per parameter and
 // component pair.
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
@@ -31,22 +31,22 @@ constexpr int kDataFields = 5;
 
 class BinaryParameterHandler : public BlockHandler {
  public:
-  explicit BinaryParameterHandler(Library& lib) : lib_(lib) {}
+  explicit BinaryParameterHandler(ReadContext& context) : context_(context) {}
 
   // PPDX 1.4 opens with the method keyword, 1.6 with METHOD and the method.
   int open(std::string_view line, int lineNumber) override {
-    const int method = lib_.reader.versionCode >= 16 ? 1 : 0;
+    const int method = context_.versionCode >= 16 ? 1 : 0;
     Fields fields;
     if (split_fields(line, fields, method + 3, kBlankSeparated) < method + 3) return 0;
     if (!find_in_table(kMethods, fields[method])) {
-      lib_.log.error("LINE %d - unknown METHOD", lineNumber);
+      context_.log.error("LINE %d - unknown METHOD", lineNumber);
       return -1;
     }
     current_ = nullptr;
-    BinaryBlockRecord& block = block_record(lib_.reader.keepRecords, lib_.store.binaryBlocks, reused_);
+    BinaryBlockRecord& block = block_record(context_.keepRecords, context_.store.binaryBlocks, reused_);
     current_ = &block;
-    copy_bounded(lib_.log, block.method, fields[method], 13, lineNumber);
-    copy_bounded(lib_.log, block.qualifier, fields[method + 1], 13, lineNumber);
+    copy_bounded(context_.log, block.method, fields[method], 13, lineNumber);
+    copy_bounded(context_.log, block.qualifier, fields[method + 1], 13, lineNumber);
     block.number = read_int(fields[method + 2]);
     return 0;
   }
@@ -55,23 +55,23 @@ class BinaryParameterHandler : public BlockHandler {
     if (!current_ || starts_with_keyword(line, "ERROR")) return 0;
     Fields fields;
     if (split_fields(line, fields, kDataFields, kBlankSeparated) < kDataFields) {
-      lib_.log.error("LINE %d - No. of entries wrong", lineNumber);
+      context_.log.error("LINE %d - No. of entries wrong", lineNumber);
       return -1;
     }
     if (!find_in_table(kMatrixParameters, fields[0])) {
-      lib_.log.error("LINE %d - unknown MATRIX PARAMETER", lineNumber);
+      context_.log.error("LINE %d - unknown MATRIX PARAMETER", lineNumber);
       return -1;
     }
     ComponentRecord* components[2] = {};
     for (int i = 0; i < 2; ++i) {
-      components[i] = lib_.store.find_component(fields[1 + i]);
+      components[i] = context_.store.find_component(fields[1 + i]);
       if (!components[i]) {
-        lib_.log.error("LINE %d - unknown CID: %s", lineNumber, fields[1 + i]);
+        context_.log.error("LINE %d - unknown CID: %s", lineNumber, fields[1 + i]);
         return -1;
       }
     }
     BinaryEntry entry;
-    copy_bounded(lib_.log, entry.parameter, fields[0], 13, lineNumber);
+    copy_bounded(context_.log, entry.parameter, fields[0], 13, lineNumber);
     entry.component1 = components[0];
     entry.component2 = components[1];
     entry.firstValue = read_double(fields[3]);
@@ -84,15 +84,15 @@ class BinaryParameterHandler : public BlockHandler {
   void close() override { current_ = nullptr; }
 
  private:
-  Library& lib_;
+  ReadContext& context_;
   BinaryBlockRecord* current_ = nullptr;
   BinaryBlockRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_binary_parameter_handler(Library& lib) {
-  return std::make_unique<BinaryParameterHandler>(lib);
+std::unique_ptr<BlockHandler> make_binary_parameter_handler(ReadContext& context) {
+  return std::make_unique<BinaryParameterHandler>(context);
 }
 
 }  // namespace velgrin

@@ -11,7 +11,7 @@
 
 namespace velgrin {
 
-struct Library;
+struct ReadContext;
 
 class BlockHandler {
  public:
@@ -34,21 +34,21 @@ Record& block_record(bool keep, List& list, Record& reused) {
   return reused;
 }
 
-std::unique_ptr<BlockHandler> make_source_key_handler(Library& lib);         // source_block.cpp
-std::unique_ptr<BlockHandler> make_component_handler(Library& lib);          // component_block.cpp
-std::unique_ptr<BlockHandler> make_scalar_property_handler(Library& lib);    // scalar_blocks.cpp
-std::unique_ptr<BlockHandler> make_scalar_parameter_handler(Library& lib);   // scalar_blocks.cpp
-std::unique_ptr<BlockHandler> make_pure_table_handler(Library& lib);         // table_block.cpp
-std::unique_ptr<BlockHandler> make_mixture_table_handler(Library& lib);      // table_block.cpp
-std::unique_ptr<BlockHandler> make_function_handler(Library& lib);           // function_block.cpp
-std::unique_ptr<BlockHandler> make_binary_parameter_handler(Library& lib);   // binary_block.cpp
-std::unique_ptr<BlockHandler> make_group_parameter_handler(Library& lib);    // group_blocks.cpp
-std::unique_ptr<BlockHandler> make_group_interaction_handler(Library& lib);  // group_blocks.cpp
+std::unique_ptr<BlockHandler> make_source_key_handler(ReadContext& context);         // source_block.cpp
+std::unique_ptr<BlockHandler> make_component_handler(ReadContext& context);          // component_block.cpp
+std::unique_ptr<BlockHandler> make_scalar_property_handler(ReadContext& context);    // scalar_blocks.cpp
+std::unique_ptr<BlockHandler> make_scalar_parameter_handler(ReadContext& context);   // scalar_blocks.cpp
+std::unique_ptr<BlockHandler> make_pure_table_handler(ReadContext& context);         // table_block.cpp
+std::unique_ptr<BlockHandler> make_mixture_table_handler(ReadContext& context);      // table_block.cpp
+std::unique_ptr<BlockHandler> make_function_handler(ReadContext& context);           // function_block.cpp
+std::unique_ptr<BlockHandler> make_binary_parameter_handler(ReadContext& context);   // binary_block.cpp
+std::unique_ptr<BlockHandler> make_group_parameter_handler(ReadContext& context);    // group_blocks.cpp
+std::unique_ptr<BlockHandler> make_group_interaction_handler(ReadContext& context);  // group_blocks.cpp
 
 // Where the reader gets its handlers from at the start of every run; a test
 // may put its own in.
 struct HandlerFactories {
-  using Factory = std::function<std::unique_ptr<BlockHandler>(Library&)>;
+  using Factory = std::function<std::unique_ptr<BlockHandler>(ReadContext&)>;
   Factory sourceKey = make_source_key_handler;
   Factory component = make_component_handler;
   Factory scalarProperty = make_scalar_property_handler;

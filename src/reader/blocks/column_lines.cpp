@@ -1,6 +1,6 @@
 #include "reader/blocks/column_lines.h"
 
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
 
@@ -78,92 +78,92 @@ constexpr std::string_view kPhases[] = {
 
 }  // namespace
 
-std::vector<std::string> copy_columns(Library& lib, const Fields& fields, int width, int lineNumber) {
+std::vector<std::string> copy_columns(ReadContext& context, const Fields& fields, int width, int lineNumber) {
   std::vector<std::string> list(fields.size() - 1);
-  for (size_t i = 1; i < fields.size(); ++i) copy_bounded(lib.log, list[i - 1], fields[i], width, lineNumber);
+  for (size_t i = 1; i < fields.size(); ++i) copy_bounded(context.log, list[i - 1], fields[i], width, lineNumber);
   return list;
 }
 
 const NameTable kPurePropertyNames = kPureProperties;
 
-int read_source_key_line(Library& lib, std::string_view line, int lineNumber, SourceKeyRecord*& sourceKey) {
+int read_source_key_line(ReadContext& context, std::string_view line, int lineNumber, SourceKeyRecord*& sourceKey) {
   Fields fields;
   SourceKeyRecord* found = nullptr;
-  if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = lib.store.find_source_key(fields[1]);
+  if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = context.store.find_source_key(fields[1]);
   if (!found) {
-    lib.log.error("LINE %d - unknown SOURCE-KEY", lineNumber);
+    context.log.error("LINE %d - unknown SOURCE-KEY", lineNumber);
     return -1;
   }
   sourceKey = found;
   return 0;
 }
 
-int read_component_line(Library& lib, std::string_view line, int lineNumber, ComponentRecord*& component) {
+int read_component_line(ReadContext& context, std::string_view line, int lineNumber, ComponentRecord*& component) {
   Fields fields;
   ComponentRecord* found = nullptr;
-  if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = lib.store.find_component(fields[1]);
+  if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = context.store.find_component(fields[1]);
   if (!found) {
-    lib.log.error("LINE %d - unknown CID", lineNumber);
+    context.log.error("LINE %d - unknown CID", lineNumber);
     return -1;
   }
   component = found;
   return 0;
 }
 
-int read_property_line(Library& lib, std::string_view line, int lineNumber, const NameTable& names,
+int read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,
                        TextList& properties, int& propertyCount) {
   if (properties) {
-    lib.log.error("LINE %d - duplicate PROPERTY entry", lineNumber);
+    context.log.error("LINE %d - duplicate PROPERTY entry", lineNumber);
     return -1;
   }
   Fields fields;
   if (split_counted(line, fields) > kMaxFields) {
-    lib.log.error("LINE %d - too many PROPERTIES, max %i allowed", lineNumber, kMaxProperties);
+    context.log.error("LINE %d - too many PROPERTIES, max %i allowed", lineNumber, kMaxProperties);
     return -1;
   }
   for (size_t i = 1; i < fields.size(); ++i) {
     if (!find_in_table(names, fields[i])) {
-      lib.log.error("LINE %d - unknown PROPERTY", lineNumber);
+      context.log.error("LINE %d - unknown PROPERTY", lineNumber);
       return -1;
     }
   }
-  properties = copy_columns(lib, fields, 13, lineNumber);
+  properties = copy_columns(context, fields, 13, lineNumber);
   propertyCount = static_cast<int>(properties->size());
   return 0;
 }
 
-int read_phase_line(Library& lib, std::string_view line, int lineNumber, int propertyCount,
+int read_phase_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount,
                     TextList& phases) {
   if (phases) {
-    lib.log.error("LINE %d - duplicate PHASE entry", lineNumber);
+    context.log.error("LINE %d - duplicate PHASE entry", lineNumber);
     return -1;
   }
   Fields fields;
   if (split_counted(line, fields) != propertyCount + 1) {
-    lib.log.error("LINE %d - no. of PHASES is not equal to no. of PROPERTIES", lineNumber);
+    context.log.error("LINE %d - no. of PHASES is not equal to no. of PROPERTIES", lineNumber);
     return -1;
   }
   for (size_t i = 1; i < fields.size(); ++i) {
     if (fields[i][0] != '$' && !find_in_table(kPhases, fields[i])) {
-      lib.log.error("LINE %d - unknown PHASE: %s", lineNumber, fields[i]);
+      context.log.error("LINE %d - unknown PHASE: %s", lineNumber, fields[i]);
       return -1;
     }
   }
-  phases = copy_columns(lib, fields, 13, lineNumber);
+  phases = copy_columns(context, fields, 13, lineNumber);
   return 0;
 }
 
-int read_unit_line(Library& lib, std::string_view line, int lineNumber, int propertyCount, TextList& units) {
+int read_unit_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount, TextList& units) {
   if (units) {
-    lib.log.error("LINE %d - duplicate UNIT entry", lineNumber);
+    context.log.error("LINE %d - duplicate UNIT entry", lineNumber);
     return -1;
   }
   Fields tokens;
   if (split_tokens(line, tokens, kMaxFields) != propertyCount + 1) {
-    lib.log.error("LINE %d - no. of UNITS is not equal to no. of PROPERTIES", lineNumber);
+    context.log.error("LINE %d - no. of UNITS is not equal to no. of PROPERTIES", lineNumber);
     return -1;
   }
-  units = copy_columns(lib, tokens, 20, lineNumber);
+  units = copy_columns(context, tokens, 20, lineNumber);
   return 0;
 }
 

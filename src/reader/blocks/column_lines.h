@@ -13,7 +13,7 @@
 
 namespace velgrin {
 
-struct Library;
+struct ReadContext;
 
 // A fixed name table for find_in_table.
 class NameTable {
@@ -35,18 +35,18 @@ extern const NameTable kPurePropertyNames;
 constexpr int kMaxProperties = 41;
 
 // Fields 2 onwards of a split line, each copied with copy_bounded.
-std::vector<std::string> copy_columns(Library& lib, const Fields& fields, int width, int lineNumber);
+std::vector<std::string> copy_columns(ReadContext& context, const Fields& fields, int width, int lineNumber);
 
 // SOURCE-KEY: a later line replaces an earlier one.
-int read_source_key_line(Library& lib, std::string_view line, int lineNumber, SourceKeyRecord*& sourceKey);
+int read_source_key_line(ReadContext& context, std::string_view line, int lineNumber, SourceKeyRecord*& sourceKey);
 // COMPONENT: a later line replaces an earlier one.
-int read_component_line(Library& lib, std::string_view line, int lineNumber, ComponentRecord*& component);
+int read_component_line(ReadContext& context, std::string_view line, int lineNumber, ComponentRecord*& component);
 // PROPERTY: every name must be in the table; sets the list and its count once.
-int read_property_line(Library& lib, std::string_view line, int lineNumber, const NameTable& names,
+int read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,
                        TextList& properties, int& propertyCount);
 // PHASE: one phase or $ per property; set once.
-int read_phase_line(Library& lib, std::string_view line, int lineNumber, int propertyCount, TextList& phases);
+int read_phase_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount, TextList& phases);
 // UNIT: one unit per property, quoted where it holds blanks; set once.
-int read_unit_line(Library& lib, std::string_view line, int lineNumber, int propertyCount, TextList& units);
+int read_unit_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount, TextList& units);
 
 }  // namespace velgrin

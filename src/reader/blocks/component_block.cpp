@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
@@ -65,7 +65,7 @@ std::string candidate_id(std::string_view cut, int i) {
 
 class ComponentHandler : public BlockHandler {
  public:
-  explicit ComponentHandler(Library& lib) : lib_(lib) {}
+  explicit ComponentHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view line, int lineNumber) override {
     Fields tokens;
@@ -76,14 +76,14 @@ class ComponentHandler : public BlockHandler {
 
     current_ = nullptr;
     std::string outputId;
-    copy_bounded(lib_.log, outputId, identifier, 20, lineNumber);
+    copy_bounded(context_.log, outputId, identifier, 20, lineNumber);
     make_unique_id(outputId);
 
-    ComponentRecord& component = lib_.store.components.append();
+    ComponentRecord& component = context_.store.components.append();
     current_ = &component;
-    copy_bounded(lib_.log, component.cid, identifier, 20, lineNumber);
-    if (!component.cid.empty()) lib_.store.index_component(component);
-    lib_.store.set_output_id(component, outputId);
+    copy_bounded(context_.log, component.cid, identifier, 20, lineNumber);
+    if (!component.cid.empty()) context_.store.index_component(component);
+    context_.store.set_output_id(component, outputId);
     return 0;
   }
 
@@ -94,7 +94,7 @@ class ComponentHandler : public BlockHandler {
     if (starts_with_keyword(line, "CAS-NR")) return read_cas_number(line, lineNumber);
     if (starts_with_keyword(line, "FORMULA")) return read_formula(line, lineNumber);
     if (starts_with_keyword(line, "STRUCTURE")) return read_structure(line, lineNumber);
-    lib_.log.error("LINE %d - unrecognized keyword in COMP-DEF \n", lineNumber);
+    context_.log.error("LINE %d - unrecognized keyword in COMP-DEF \n", lineNumber);
     return -1;
   }
 
@@ -114,7 +114,7 @@ class ComponentHandler : public BlockHandler {
       auto hint = nextCandidate_[k].try_emplace(std::string(cut), suffixes.first).first;
       for (int& next = hint->second; next <= suffixes.last; ++next) {
         std::string candidate = candidate_id(cut, next);
-        if (!lib_.store.output_id_exists(candidate)) {
+        if (!context_.store.output_id_exists(candidate)) {
           ++next;
           identifier = std::move(candidate);
           return;
@@ -126,7 +126,7 @@ class ComponentHandler : public BlockHandler {
   int read_name(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kQuoted) == 2)
-      copy_bounded(lib_.log, current_->name, fields[1], 256, lineNumber);
+      copy_bounded(context_.log, current_->name, fields[1], 256, lineNumber);
     return 0;
   }
 
@@ -134,7 +134,7 @@ class ComponentHandler : public BlockHandler {
     Fields fields;
     if (split_fields(line, fields, 2, kQuoted) != 2) return 0;
     std::string synonym;
-    copy_bounded(lib_.log, synonym, fields[1], 256, lineNumber);
+    copy_bounded(context_.log, synonym, fields[1], 256, lineNumber);
     current_->synonyms.push_back(std::move(synonym));
     current_->synonymCount = static_cast<int>(current_->synonyms.size());
     return 0;
@@ -143,7 +143,7 @@ class ComponentHandler : public BlockHandler {
   int read_cas_number(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) == 2) {
-      copy_bounded(lib_.log, current_->casNumber, fields[1], 12, lineNumber);
+      copy_bounded(context_.log, current_->casNumber, fields[1], 12, lineNumber);
     }
     if (!current_->casNumber.empty()) check_databank(*current_);
     return 0;
@@ -152,7 +152,7 @@ class ComponentHandler : public BlockHandler {
   int read_formula(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) == 2 && current_->alias.empty()) {
-      copy_bounded(lib_.log, current_->alias, fields[1], 256, lineNumber);
+      copy_bounded(context_.log, current_->alias, fields[1], 256, lineNumber);
     }
     return 0;
   }
@@ -162,23 +162,23 @@ class ComponentHandler : public BlockHandler {
     // Room for one group more than an entry holds, to see that one is lost.
     int n = split_fields(line, fields, 4 + 2 * (kStructureGroups + 1), kBlankSeparated);
     if (n < 2 || !find_in_table(kStructureMethods, fields[1])) {
-      lib_.log.error("LINE %d - unknown STRUCTURE", lineNumber);
+      context_.log.error("LINE %d - unknown STRUCTURE", lineNumber);
       return -1;
     }
     if (n < 4) return 0;
     int pairs = (n - 4) / 2;
     if (pairs > kStructureGroups) {
-      lib_.log.error("LINE %d - too many STRUCTURE groups, only the first %i taken", lineNumber,
+      context_.log.error("LINE %d - too many STRUCTURE groups, only the first %i taken", lineNumber,
                      kStructureGroups);
       pairs = kStructureGroups;
     }
     StructureEntry entry;
-    copy_bounded(lib_.log, entry.method, fields[1], 256, lineNumber);
-    copy_bounded(lib_.log, entry.label, fields[2], 20, lineNumber);
+    copy_bounded(context_.log, entry.method, fields[1], 256, lineNumber);
+    copy_bounded(context_.log, entry.label, fields[2], 20, lineNumber);
     entry.number = read_int(fields[3]);
     for (int i = 0; i < pairs; ++i) {
       StructureGroup group;
-      copy_bounded(lib_.log, group.group, fields[4 + 2 * i], 20, lineNumber);
+      copy_bounded(context_.log, group.group, fields[4 + 2 * i], 20, lineNumber);
       group.count = read_int(fields[5 + 2 * i]);
       entry.groups.push_back(std::move(group));
     }
@@ -195,24 +195,24 @@ class ComponentHandler : public BlockHandler {
     // it writes.
     char name[9] = {};
     char alias[17] = {};
-    int found = lib_.host.lookupCas(kDatabankName, name, alias, component.casNumber.c_str());
+    int found = context_.host.lookupCas(kDatabankName, name, alias, component.casNumber.c_str());
     name[8] = alias[16] = '\0';
     if (found == 2) {
       component.alias = alias;
       return;
     }
     if (found != 1) return;
-    int answer = lib_.standingAnswer;
+    int answer = context_.standingAnswer;
     if (answer == 0) {
       if (component.outputId == name) {
         component.alias = alias;
         return;
       }
       answer = ask_user(component.cid, name);
-      if (answer >= kAnswerYesToAll) lib_.standingAnswer = answer;
+      if (answer >= kAnswerYesToAll) context_.standingAnswer = answer;
     }
     if (answer == kAnswerYes || answer == kAnswerYesToAll) {
-      lib_.store.set_output_id(component, name);
+      context_.store.set_output_id(component, name);
       // The component's former ID may be free again.
       for (auto& hints : nextCandidate_) hints.clear();
     }
@@ -220,16 +220,16 @@ class ComponentHandler : public BlockHandler {
   }
 
   int ask_user(const std::string& cid, const char* name) {
-    const char* questionFormat = lib_.host.messageText(kQuestionText);
-    const char* title = lib_.host.messageText(kQuestionTitle);
+    const char* questionFormat = context_.host.messageText(kQuestionText);
+    const char* title = context_.host.messageText(kQuestionTitle);
     // The host's text is the format; the input only ever an argument of it.
     std::string question;
     format_append(question, questionFormat ? questionFormat : "", {cid, name, name, cid});
-    return lib_.host.askUser(title ? title : "", question.c_str(), kAnswerButtons[0], kAnswerButtons[1],
+    return context_.host.askUser(title ? title : "", question.c_str(), kAnswerButtons[0], kAnswerButtons[1],
                              kAnswerButtons[2], kAnswerButtons[3], 0, 1, -1);
   }
 
-  Library& lib_;
+  ReadContext& context_;
   ComponentRecord* current_ = nullptr;
   // Per suffix class and cut of an upper-cased identifier: the first
   // candidate number that may still be free.
@@ -238,8 +238,8 @@ class ComponentHandler : public BlockHandler {
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_component_handler(Library& lib) {
-  return std::make_unique<ComponentHandler>(lib);
+std::unique_ptr<BlockHandler> make_component_handler(ReadContext& context) {
+  return std::make_unique<ComponentHandler>(context);
 }
 
 }  // namespace velgrin

@@ -2,7 +2,7 @@
 // equation name, properties, phases, units, bounds and coefficients.
 #include <string>
 
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/blocks/column_lines.h"
 #include "reader/bounded_copy.h"
@@ -58,11 +58,11 @@ constexpr BoundsMessages kUpperBounds = {
 
 class FunctionHandler : public BlockHandler {
  public:
-  explicit FunctionHandler(Library& lib) : lib_(lib) {}
+  explicit FunctionHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view, int) override {
     current_ = nullptr;
-    current_ = &block_record(lib_.reader.keepRecords, lib_.store.functions, reused_);
+    current_ = &block_record(context_.keepRecords, context_.store.functions, reused_);
     return 0;
   }
 
@@ -70,8 +70,8 @@ class FunctionHandler : public BlockHandler {
     if (!current_) return 0;
     FunctionRecord& function = *current_;
     auto keyword = [&](const char* word) { return starts_with_keyword(line, word); };
-    if (keyword("SOURCE-KEY")) return read_source_key_line(lib_, line, lineNumber, function.sourceKey);
-    if (keyword("COMPONENT")) return read_component_line(lib_, line, lineNumber, function.component);
+    if (keyword("SOURCE-KEY")) return read_source_key_line(context_, line, lineNumber, function.sourceKey);
+    if (keyword("COMPONENT")) return read_component_line(context_, line, lineNumber, function.component);
     if (keyword("NAME")) return read_name(line, lineNumber);
     if (keyword("PROPERTY")) return read_properties(line, lineNumber);
     if (function.propertyCount >= 1) {
@@ -83,7 +83,7 @@ class FunctionHandler : public BlockHandler {
     if (keyword("LOWER-BOUND")) return read_bounds(line, lineNumber, function.lowerBounds, kLowerBounds);
     if (keyword("UPPER-BOUND")) return read_bounds(line, lineNumber, function.upperBounds, kUpperBounds);
     if (keyword("COEFFICIENTS")) return read_coefficients(line, lineNumber);
-    lib_.log.error("LINE %d - unrecognized keyword in FUNCTION \n", lineNumber);
+    context_.log.error("LINE %d - unrecognized keyword in FUNCTION \n", lineNumber);
     return 0;
   }
 
@@ -94,29 +94,29 @@ class FunctionHandler : public BlockHandler {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
     if (!find_in_table(kFunctions, fields[1])) {
-      lib_.log.error("LINE %d - unknown FUNCTION", lineNumber);
+      context_.log.error("LINE %d - unknown FUNCTION", lineNumber);
       return -1;
     }
-    copy_bounded(lib_.log, current_->function, fields[1], 13, lineNumber);
+    copy_bounded(context_.log, current_->function, fields[1], 13, lineNumber);
     return 0;
   }
 
   // The writers expect one empty entry after the names.
   int read_properties(std::string_view line, int lineNumber) {
     FunctionRecord& function = *current_;
-    int result = read_property_line(lib_, line, lineNumber, kPurePropertyNames, function.properties,
+    int result = read_property_line(context_, line, lineNumber, kPurePropertyNames, function.properties,
                                     function.propertyCount);
     if (result == 0) function.properties->emplace_back();
     return result;
   }
 
   int read_phases(std::string_view line, int lineNumber) {
-    return read_phase_line(lib_, line, lineNumber, current_->propertyCount, current_->phases);
+    return read_phase_line(context_, line, lineNumber, current_->propertyCount, current_->phases);
   }
 
   int read_units(std::string_view line, int lineNumber) {
     FunctionRecord& function = *current_;
-    int result = read_unit_line(lib_, line, lineNumber, function.propertyCount, function.units);
+    int result = read_unit_line(context_, line, lineNumber, function.propertyCount, function.units);
     if (result == 0) function.units->emplace_back();
     return result;
   }
@@ -124,7 +124,7 @@ class FunctionHandler : public BlockHandler {
   int read_error_unit(std::string_view line, int lineNumber) {
     Fields tokens;
     if (split_tokens(line, tokens, kMaxFields) == 2) {
-      copy_bounded(lib_.log, current_->errorUnit, tokens[1], 20, lineNumber);
+      copy_bounded(context_.log, current_->errorUnit, tokens[1], 20, lineNumber);
     }
     return 0;
   }
@@ -132,7 +132,7 @@ class FunctionHandler : public BlockHandler {
   int read_error(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
-    if (fields[1][0] == '$') copy_bounded(lib_.log, current_->errorUnit, "$", 20, lineNumber);
+    if (fields[1][0] == '$') copy_bounded(context_.log, current_->errorUnit, "$", 20, lineNumber);
     else current_->error = read_double(fields[1]);
     return 0;
   }
@@ -140,12 +140,12 @@ class FunctionHandler : public BlockHandler {
   // One bound per X-property, that is every property after the first.
   int read_bounds(std::string_view line, int lineNumber, Numbers& bounds, const BoundsMessages& messages) {
     if (bounds) {
-      lib_.log.error(messages.duplicate, lineNumber);
+      context_.log.error(messages.duplicate, lineNumber);
       return -1;
     }
     Fields fields;
     if (split_counted(line, fields) - 1 != current_->propertyCount - 1) {
-      lib_.log.error(messages.count, lineNumber);
+      context_.log.error(messages.count, lineNumber);
       return -1;
     }
     bounds = numbers_of(fields);
@@ -155,12 +155,12 @@ class FunctionHandler : public BlockHandler {
   int read_coefficients(std::string_view line, int lineNumber) {
     FunctionRecord& function = *current_;
     if (function.coefficients) {
-      lib_.log.error("LINE %d - duplicate COEFFICIENTS entry", lineNumber);
+      context_.log.error("LINE %d - duplicate COEFFICIENTS entry", lineNumber);
       return -1;
     }
     Fields fields;
     if (split_counted(line, fields) > kMaxFields) {
-      lib_.log.error("LINE %d - too many COEFFICIENTS, max %i allowed", lineNumber, kMaxFields - 1);
+      context_.log.error("LINE %d - too many COEFFICIENTS, max %i allowed", lineNumber, kMaxFields - 1);
       return -1;
     }
     function.coefficients = numbers_of(fields);
@@ -168,15 +168,15 @@ class FunctionHandler : public BlockHandler {
     return 0;
   }
 
-  Library& lib_;
+  ReadContext& context_;
   FunctionRecord* current_ = nullptr;
   FunctionRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_function_handler(Library& lib) {
-  return std::make_unique<FunctionHandler>(lib);
+std::unique_ptr<BlockHandler> make_function_handler(ReadContext& context) {
+  return std::make_unique<FunctionHandler>(context);
 }
 
 }  // namespace velgrin

@@ -1,6 +1,6 @@
 // Blocks of the GROUP-METHOD paragraph: G-PARAMETER blocks give parameters
 // per group, G-INTERACTION blocks parameters per pair of groups.
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
@@ -14,19 +14,19 @@ constexpr int kInteractionFields = 4;
 
 class GroupParameterHandler : public BlockHandler {
  public:
-  explicit GroupParameterHandler(Library& lib) : lib_(lib) {}
+  explicit GroupParameterHandler(ReadContext& context) : context_(context) {}
 
   // The method word, then the names of the parameters.
   int open(std::string_view line, int lineNumber) override {
     Fields fields;
     if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return 0;
     current_ = nullptr;
-    GroupParameterRecord& block = block_record(lib_.reader.keepRecords, lib_.store.groupParameters, reused_);
+    GroupParameterRecord& block = block_record(context_.keepRecords, context_.store.groupParameters, reused_);
     current_ = &block;
-    copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
+    copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     block.parameterNames.resize(fields.size() - 1);
     for (size_t i = 1; i < fields.size(); ++i) {
-      copy_bounded(lib_.log, block.parameterNames[i - 1], fields[i], 13, lineNumber);
+      copy_bounded(context_.log, block.parameterNames[i - 1], fields[i], 13, lineNumber);
     }
     block.parameterCount = static_cast<int>(block.parameterNames.size());
     return 0;
@@ -40,11 +40,11 @@ class GroupParameterHandler : public BlockHandler {
     Fields fields;
     int n = split_counted(line, fields);
     if (n > kMaxFields || n != count + 2) {
-      lib_.log.error("LINE %d - no. of G-PARAMETERS does not fit to given no of %i", lineNumber, count);
+      context_.log.error("LINE %d - no. of G-PARAMETERS does not fit to given no of %i", lineNumber, count);
       return -1;
     }
     GroupParameterEntry entry;
-    copy_bounded(lib_.log, entry.group, fields[0], 13, lineNumber);
+    copy_bounded(context_.log, entry.group, fields[0], 13, lineNumber);
     entry.number = read_int(fields[1]);
     entry.values.reserve(count);
     for (int i = 0; i < count; ++i) entry.values.push_back(read_double(fields[2 + i]));
@@ -56,22 +56,22 @@ class GroupParameterHandler : public BlockHandler {
   void close() override { current_ = nullptr; }
 
  private:
-  Library& lib_;
+  ReadContext& context_;
   GroupParameterRecord* current_ = nullptr;
   GroupParameterRecord reused_;  // in a run that writes nothing
 };
 
 class GroupInteractionHandler : public BlockHandler {
  public:
-  explicit GroupInteractionHandler(Library& lib) : lib_(lib) {}
+  explicit GroupInteractionHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view line, int lineNumber) override {
     Fields fields;
     split_fields(line, fields, 1, kBlankSeparated);
     current_ = nullptr;
-    GroupInteractionRecord& block = block_record(lib_.reader.keepRecords, lib_.store.groupInteractions, reused_);
+    GroupInteractionRecord& block = block_record(context_.keepRecords, context_.store.groupInteractions, reused_);
     current_ = &block;
-    copy_bounded(lib_.log, block.method, fields[0], 13, lineNumber);
+    copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     return 0;
   }
 
@@ -79,7 +79,7 @@ class GroupInteractionHandler : public BlockHandler {
     if (!current_) return 0;
     Fields fields;
     if (split_fields(line, fields, kInteractionFields, kBlankSeparated) < kInteractionFields) {
-      lib_.log.error("LINE %d - no. of PARAMETERS is not correct", lineNumber);
+      context_.log.error("LINE %d - no. of PARAMETERS is not correct", lineNumber);
       return -1;
     }
     GroupInteractionEntry entry;
@@ -95,19 +95,19 @@ class GroupInteractionHandler : public BlockHandler {
   void close() override { current_ = nullptr; }
 
  private:
-  Library& lib_;
+  ReadContext& context_;
   GroupInteractionRecord* current_ = nullptr;
   GroupInteractionRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_group_parameter_handler(Library& lib) {
-  return std::make_unique<GroupParameterHandler>(lib);
+std::unique_ptr<BlockHandler> make_group_parameter_handler(ReadContext& context) {
+  return std::make_unique<GroupParameterHandler>(context);
 }
 
-std::unique_ptr<BlockHandler> make_group_interaction_handler(Library& lib) {
-  return std::make_unique<GroupInteractionHandler>(lib);
+std::unique_ptr<BlockHandler> make_group_interaction_handler(ReadContext& context) {
+  return std::make_unique<GroupInteractionHandler>(context);
 }
 
 }  // namespace velgrin

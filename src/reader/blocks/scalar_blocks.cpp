@@ -1,7 +1,7 @@
 // PROPERTIES and PARAMETERS blocks: one record per data line, in the line
 // layout of the file's PPDX version. Every line stands alone; the opening
 // lines carry nothing.
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
@@ -32,7 +32,7 @@ constexpr PropertyLayout kPropertyLayout16 = {9, 2};
 constexpr int kParameterFields14 = 5;
 constexpr int kParameterFields16 = 8;
 
-bool is_layout_16(const Library& lib) { return lib.reader.versionCode >= 16; }
+bool is_layout_16(const ReadContext& context) { return context.versionCode >= 16; }
 
 // A text field of a record, the text for it and its width.
 template <class Record>
@@ -46,40 +46,40 @@ struct TextField {
 // their lengths are checked; in a run that writes nothing, the checks alone
 // and no record, as they are all that such a run shows.
 template <class Record, size_t N>
-Record* append_record(Library& lib, RecordList<Record>& list, const TextField<Record> (&texts)[N], int lineNumber) {
-  if (!lib.reader.keepRecords) {
-    for (const TextField<Record>& text : texts) check_bounded(lib.log, text.text, text.width, lineNumber);
+Record* append_record(ReadContext& context, RecordList<Record>& list, const TextField<Record> (&texts)[N], int lineNumber) {
+  if (!context.keepRecords) {
+    for (const TextField<Record>& text : texts) check_bounded(context.log, text.text, text.width, lineNumber);
     return nullptr;
   }
   Record& record = list.append();
   for (const TextField<Record>& text : texts) {
-    copy_bounded(lib.log, record.*text.field, text.text, text.width, lineNumber);
+    copy_bounded(context.log, record.*text.field, text.text, text.width, lineNumber);
   }
   return &record;
 }
 
 class ScalarPropertyHandler : public BlockHandler {
  public:
-  explicit ScalarPropertyHandler(Library& lib) : lib_(lib) {}
+  explicit ScalarPropertyHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view, int) override { return 0; }
 
   int data(std::string_view line, int lineNumber) override {
-    const PropertyLayout& layout = is_layout_16(lib_) ? kPropertyLayout16 : kPropertyLayout14;
+    const PropertyLayout& layout = is_layout_16(context_) ? kPropertyLayout16 : kPropertyLayout14;
     Fields& fields = fields_;
     if (split_fields(line, fields, layout.fieldsNeeded, kBlankSeparated) < layout.fieldsNeeded) {
-      lib_.log.error("LINE %d - No. of entries wrong", lineNumber);
+      context_.log.error("LINE %d - No. of entries wrong", lineNumber);
       return -1;
     }
     const int c = layout.component;
-    ComponentRecord* component = lib_.store.find_component(fields[c]);
+    ComponentRecord* component = context_.store.find_component(fields[c]);
     if (!component) {
-      lib_.log.error("LINE %d - unknown CID", lineNumber);
+      context_.log.error("LINE %d - unknown CID", lineNumber);
       return -1;
     }
     std::string_view value = fields[c + 1];
     if (value[0] == '$') {
-      lib_.log.error("LINE %d - missing VALUE", lineNumber);
+      context_.log.error("LINE %d - missing VALUE", lineNumber);
       return -1;
     }
     const TextField<PropertyRecord> texts[] = {
@@ -88,7 +88,7 @@ class ScalarPropertyHandler : public BlockHandler {
         {&PropertyRecord::errorUnit, strip_quotes(fields[c + 4]), 20},
         {&PropertyRecord::trailingText, fields[c + 5], 20},
     };
-    PropertyRecord* record = append_record(lib_, lib_.store.properties, texts, lineNumber);
+    PropertyRecord* record = append_record(context_, context_.store.properties, texts, lineNumber);
     if (!record) return 0;
     record->component = component;
     record->value = read_double(value);
@@ -99,41 +99,41 @@ class ScalarPropertyHandler : public BlockHandler {
   void close() override {}
 
  private:
-  Library& lib_;
+  ReadContext& context_;
   Fields fields_;  // kept, so that a line allocates nothing
 };
 
 class ScalarParameterHandler : public BlockHandler {
  public:
-  explicit ScalarParameterHandler(Library& lib) : lib_(lib) {}
+  explicit ScalarParameterHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view, int) override { return 0; }
 
   int data(std::string_view line, int lineNumber) override {
-    const int needed = is_layout_16(lib_) ? kParameterFields16 : kParameterFields14;
+    const int needed = is_layout_16(context_) ? kParameterFields16 : kParameterFields14;
     Fields& fields = fields_;
     if (split_fields(line, fields, needed, kBlankSeparated) < needed) {
-      lib_.log.error("LINE %d - No. of entries wrong", lineNumber);
+      context_.log.error("LINE %d - No. of entries wrong", lineNumber);
       return -1;
     }
     if (!find_in_table(kModels, fields[0])) {
-      lib_.log.error("LINE %d - unknown PARAMETER", lineNumber);
+      context_.log.error("LINE %d - unknown PARAMETER", lineNumber);
       return -1;
     }
-    ComponentRecord* component = lib_.store.find_component(fields[3]);
+    ComponentRecord* component = context_.store.find_component(fields[3]);
     if (!component) {
-      lib_.log.error("LINE %d - unknown CID", lineNumber);
+      context_.log.error("LINE %d - unknown CID", lineNumber);
       return -1;
     }
     if (fields[4][0] == '$') {
-      lib_.log.error("LINE %d - missing VALUE", lineNumber);
+      context_.log.error("LINE %d - missing VALUE", lineNumber);
       return -1;
     }
     const TextField<ParameterRecord> texts[] = {
         {&ParameterRecord::model, fields[0], 13},
         {&ParameterRecord::parameter, fields[1], 15},
     };
-    ParameterRecord* record = append_record(lib_, lib_.store.parameters, texts, lineNumber);
+    ParameterRecord* record = append_record(context_, context_.store.parameters, texts, lineNumber);
     if (!record) return 0;
     record->index = read_int(fields[2]);
     record->component = component;
@@ -144,18 +144,18 @@ class ScalarParameterHandler : public BlockHandler {
   void close() override {}
 
  private:
-  Library& lib_;
+  ReadContext& context_;
   Fields fields_;  // kept, so that a line allocates nothing
 };
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_scalar_property_handler(Library& lib) {
-  return std::make_unique<ScalarPropertyHandler>(lib);
+std::unique_ptr<BlockHandler> make_scalar_property_handler(ReadContext& context) {
+  return std::make_unique<ScalarPropertyHandler>(context);
 }
 
-std::unique_ptr<BlockHandler> make_scalar_parameter_handler(Library& lib) {
-  return std::make_unique<ScalarParameterHandler>(lib);
+std::unique_ptr<BlockHandler> make_scalar_parameter_handler(ReadContext& context) {
+  return std::make_unique<ScalarParameterHandler>(context);
 }
 
 }  // namespace velgrin

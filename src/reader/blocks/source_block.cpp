@@ -1,6 +1,6 @@
 // KEY blocks of the SOURCE paragraph: one source-key record per block, with
 // the bibliographic details of its lines.
-#include "session/library.h"
+#include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/bounded_copy.h"
 #include "text/fields.h"
@@ -29,48 +29,48 @@ constexpr BibliographicKeyword kBibliographicKeywords[] = {
 
 class SourceKeyHandler : public BlockHandler {
  public:
-  explicit SourceKeyHandler(Library& lib) : lib_(lib) {}
+  explicit SourceKeyHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view line, int lineNumber) override {
     Fields tokens;
     // The keyword and one key, quoted if it holds blanks.
     if (split_tokens(line, tokens, 2) != 2) return 0;
     current_ = nullptr;
-    SourceKeyRecord& source = lib_.store.sourceKeys.append();
+    SourceKeyRecord& source = context_.store.sourceKeys.append();
     current_ = &source;
-    copy_bounded(lib_.log, source.key, tokens[1], 17, lineNumber);
-    if (!source.key.empty()) lib_.store.index_source_key(source);
+    copy_bounded(context_.log, source.key, tokens[1], 17, lineNumber);
+    if (!source.key.empty()) context_.store.index_source_key(source);
     return 0;
   }
 
   int data(std::string_view line, int lineNumber) override {
     if (!current_) {
-      lib_.log.error("LINE %d - SOURCE is initialized", lineNumber);
+      context_.log.error("LINE %d - SOURCE is initialized", lineNumber);
       return -1;
     }
     for (const BibliographicKeyword& entry : kBibliographicKeywords) {
       if (!starts_with_keyword(line, entry.keyword)) continue;
       Fields fields;
       if (split_fields(line, fields, 2, entry.mode) == 2) {
-        copy_bounded(lib_.log, current_->*entry.field, fields[1], entry.width, lineNumber);
+        copy_bounded(context_.log, current_->*entry.field, fields[1], entry.width, lineNumber);
       }
       return 0;
     }
-    lib_.log.error("LINE %d - unrecognized keyword in SOURCE \n", lineNumber);
+    context_.log.error("LINE %d - unrecognized keyword in SOURCE \n", lineNumber);
     return -1;
   }
 
   void close() override { current_ = nullptr; }
 
  private:
-  Library& lib_;
+  ReadContext& context_;
   SourceKeyRecord* current_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_source_key_handler(Library& lib) {
-  return std::make_unique<SourceKeyHandler>(lib);
+std::unique_ptr<BlockHandler> make_source_key_handler(ReadContext& context) {
+  return std::make_unique<SourceKeyHandler>(context);
 }
 
 }  // namespace velgrin

@@ -6,7 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "session/library.h"
+#include "reader/read_context.h"
+#include "reader/reader_state.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/blocks/column_lines.h"
 #include "reader/bounded_copy.h"
@@ -71,14 +72,14 @@ class TableHandler : public BlockHandler, public DataRowTaker {
   static constexpr bool kMixture = std::is_same_v<Record, MixtureTableRecord>;
 
  public:
-  explicit TableHandler(Library& lib) : lib_(lib) {}
+  explicit TableHandler(ReadContext& context) : context_(context) {}
 
   int open(std::string_view, int) override {
     close();
-    const bool keep = lib_.reader.keepRecords;
-    if constexpr (kMixture) current_ = &block_record(keep, lib_.store.mixtureTables, reused_);
-    else current_ = &block_record(keep, lib_.store.pureTables, reused_);
-    current_->rows = TableRows(lib_.store.tableCells);
+    const bool keep = context_.keepRecords;
+    if constexpr (kMixture) current_ = &block_record(keep, context_.store.mixtureTables, reused_);
+    else current_ = &block_record(keep, context_.store.pureTables, reused_);
+    current_->rows = TableRows(context_.store.tableCells);
     return 0;
   }
 
@@ -89,40 +90,40 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     // DATA lines, nearly all of a table, first: no other keyword of a table
     // begins with a D, so the order of the tests below is kept.
     if (table.propertyCount >= 1 && keyword(kDataKeyword)) return read_data_row(line, lineNumber);
-    if (keyword("SOURCE-KEY")) return read_source_key_line(lib_, line, lineNumber, table.sourceKey);
+    if (keyword("SOURCE-KEY")) return read_source_key_line(context_, line, lineNumber, table.sourceKey);
     if constexpr (kMixture) {
       if (keyword("COMPONENTS")) return read_components(line, lineNumber);
     } else {
-      if (keyword("COMPONENT")) return read_component_line(lib_, line, lineNumber, table.component);
+      if (keyword("COMPONENT")) return read_component_line(context_, line, lineNumber, table.component);
     }
     if (keyword("PROPERTY")) {
       const NameTable names = kMixture ? NameTable(kMixtureProperties) : kPurePropertyNames;
-      int result = read_property_line(lib_, line, lineNumber, names, table.properties, table.propertyCount);
+      int result = read_property_line(context_, line, lineNumber, names, table.properties, table.propertyCount);
       // From now on the table's DATA rows need no dispatch.
-      if (table.propertyCount >= 1) lib_.reader.dataRows = this;
+      if (table.propertyCount >= 1) context_.dataRows = this;
       return result;
     }
     if constexpr (kMixture) {
       if (keyword("STATE")) return read_state(line, lineNumber);
     }
     if (table.propertyCount >= 1) {
-      if (keyword("PHASE")) return read_phase_line(lib_, line, lineNumber, table.propertyCount, table.phases);
+      if (keyword("PHASE")) return read_phase_line(context_, line, lineNumber, table.propertyCount, table.phases);
       if (keyword("UNIT")) {
         savedUnitLine_ = line;
-        return read_unit_line(lib_, line, lineNumber, table.propertyCount, table.units);
+        return read_unit_line(context_, line, lineNumber, table.propertyCount, table.units);
       }
       if (keyword("ERR-UNIT")) return read_error_unit_line(line, lineNumber);
       if (keyword(kErrorKeyword)) return read_error_row(line, lineNumber);
       if (keyword(kDataKeyword)) return read_data_row(line, lineNumber);
     }
-    lib_.log.error("LINE %d - unrecognized keyword in TABLE \n", lineNumber);
+    context_.log.error("LINE %d - unrecognized keyword in TABLE \n", lineNumber);
     return 0;
   }
 
   // The rows and columns stay as they are; the next block's lines must not
   // land in this table. Its storage keeps only its rowCapacity rows.
   void close() override {
-    if (lib_.reader.dataRows == this) lib_.reader.dataRows = nullptr;
+    if (context_.dataRows == this) context_.dataRows = nullptr;
     if (current_) {
       current_->rows.shrink_to_fit();
       rowsBefore_ = current_->rowCapacity;
@@ -136,17 +137,17 @@ class TableHandler : public BlockHandler, public DataRowTaker {
   int read_components(std::string_view line, int lineNumber) {
     Fields tokens;
     if (split_tokens(line, tokens, kMaxComponents) > kMaxComponents + 1) {
-      lib_.log.error("LINE %d - too many COMPONENTS, max %i allowed", lineNumber, kMaxComponents);
+      context_.log.error("LINE %d - too many COMPONENTS, max %i allowed", lineNumber, kMaxComponents);
       return -1;
     }
     std::vector<ComponentRecord*> components;
     for (size_t i = 1; i < tokens.size(); ++i) {
       std::string identifier(tokens[i]);
       blanks_to_dashes(identifier);
-      ComponentRecord* component = lib_.store.find_component(identifier);
+      ComponentRecord* component = context_.store.find_component(identifier);
       // A refused line leaves the components of an earlier line as they were.
       if (!component) {
-        lib_.log.error("LINE %d - unknown CID", lineNumber);
+        context_.log.error("LINE %d - unknown CID", lineNumber);
         return -1;
       }
       components.push_back(component);
@@ -160,17 +161,17 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
     if (!find_in_table(kStates, fields[1])) {
-      lib_.log.error("LINE %d - unknown STATE", lineNumber);
+      context_.log.error("LINE %d - unknown STATE", lineNumber);
       return -1;
     }
-    copy_bounded(lib_.log, current_->state, fields[1], 13, lineNumber);
+    copy_bounded(context_.log, current_->state, fields[1], 13, lineNumber);
     return 0;
   }
 
   int read_error_unit_line(std::string_view line, int lineNumber) {
     Record& table = *current_;
     if (table.errorUnits) {
-      lib_.log.error("LINE %d - duplicate ERR-UNIT entry", lineNumber);
+      context_.log.error("LINE %d - duplicate ERR-UNIT entry", lineNumber);
       return -1;
     }
     Fields tokens;
@@ -178,12 +179,12 @@ class TableHandler : public BlockHandler, public DataRowTaker {
       report_error_unit_count(lineNumber);
       return -1;
     }
-    table.errorUnits = copy_columns(lib_, tokens, 20, lineNumber);
+    table.errorUnits = copy_columns(context_, tokens, 20, lineNumber);
     return 0;
   }
 
   void report_error_unit_count(int lineNumber) {
-    lib_.log.error("LINE %d - no. of ERR-UNITS is not equal to no. of PROPERTIES", lineNumber);
+    context_.log.error("LINE %d - no. of ERR-UNITS is not equal to no. of PROPERTIES", lineNumber);
   }
 
   // Without an ERR-UNIT line the error units are the quoted units of the
@@ -196,7 +197,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
       report_error_unit_count(lineNumber);
       return false;
     }
-    table.errorUnits = copy_columns(lib_, fields, 20, lineNumber);
+    table.errorUnits = copy_columns(context_, fields, 20, lineNumber);
     savedUnitLine_.clear();
     return true;
   }
@@ -205,16 +206,16 @@ class TableHandler : public BlockHandler, public DataRowTaker {
   // reader read them ahead, or read here into rowValues_.
   bool split_row(std::string_view line, std::string_view keyword, int lineNumber) {
     int count;
-    if (const RowFields* ahead = lib_.reader.rowAhead) {
+    if (const RowFields* ahead = context_.rowAhead) {
       count = ahead->count;
       row_ = ahead->values;
     } else {
-      count = lib_.reader.keepRecords ? read_row_values(line, keyword.size(), rowValues_)
+      count = context_.keepRecords ? read_row_values(line, keyword.size(), rowValues_)
                                           : count_row_fields(line, keyword.size());
       row_ = rowValues_;
     }
     if (count == current_->propertyCount + 1) return true;
-    lib_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
+    context_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
     return false;
   }
 
@@ -224,7 +225,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
   void grow_rows() {
     Record& table = *current_;
     if (table.rowCount < table.rowCapacity) return;
-    if (lib_.reader.keepRecords) grow_cells();
+    if (context_.keepRecords) grow_cells();
     table.rowCapacity += kRowStep;
   }
 
@@ -245,7 +246,7 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     if (!take_error_units_from_unit_line(lineNumber)) return -1;
     if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
     grow_rows();
-    if (lib_.reader.keepRecords) current_->set_errors_from(current_->rowCount, row_);
+    if (context_.keepRecords) current_->set_errors_from(current_->rowCount, row_);
     return 0;
   }
 
@@ -253,14 +254,14 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     if (!split_row(line, kDataKeyword, lineNumber)) return -1;
     grow_rows();
     Record& table = *current_;
-    if (lib_.reader.keepRecords) {
+    if (context_.keepRecords) {
       std::copy(row_, row_ + table.propertyCount, &table.value(table.rowCount, 0));
     }
     ++table.rowCount;
     return 0;
   }
 
-  Library& lib_;
+  ReadContext& context_;
   Record* current_ = nullptr;
   Record reused_;  // in a run that writes nothing
   std::string savedUnitLine_;  // the latest UNIT line of this kind of table
@@ -271,12 +272,12 @@ class TableHandler : public BlockHandler, public DataRowTaker {
 
 }  // namespace
 
-std::unique_ptr<BlockHandler> make_pure_table_handler(Library& lib) {
-  return std::make_unique<TableHandler<PureTableRecord>>(lib);
+std::unique_ptr<BlockHandler> make_pure_table_handler(ReadContext& context) {
+  return std::make_unique<TableHandler<PureTableRecord>>(context);
 }
 
-std::unique_ptr<BlockHandler> make_mixture_table_handler(Library& lib) {
-  return std::make_unique<TableHandler<MixtureTableRecord>>(lib);
+std::unique_ptr<BlockHandler> make_mixture_table_handler(ReadContext& context) {
+  return std::make_unique<TableHandler<MixtureTableRecord>>(context);
 }
 
 }  // namespace velgrin
