@@ -1,6 +1,5 @@
 #include "export/backup_file/henry_gamma_records.h"
 
-#include "text/format.h"
 #include "log/log.h"
 #include "units/unit_categories.h"
 #include "export/backup_file/mixture_data_records.h"
@@ -94,12 +93,10 @@ void write_per_component_record(Log& log, Output& out, int& section, const Mixtu
                                 const PerComponentKind& kind) {
   std::optional<PerComponentPlan> plan = classify_columns(log, kind, table);
   if (!plan) return;
-  std::string header;
-  append_state_settings(header, plan->temperature, plan->pressure);
-  header += format("SYSTEM-DEF=%s ", plan->systemDef);
-  append_component_tokens(header, table);
-  header += format("PROP-LIST=%s ", kind.valueName);
-  if (plan->compositionSetting) header += *plan->compositionSetting + " ";
+  // No unit is named for the values: they are labelled with their components.
+  GroupHeader header = mixture_group_header(table, *plan, plan->systemDef);
+  header.hasProperty = true;
+  header.propertyName = kind.valueName;
   std::vector<RowSlot> slots = row_slots(kind, table, *plan);
   write_mixture_record(out, section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false,
                        MixtureRows::Now);

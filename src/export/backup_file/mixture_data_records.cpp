@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "session/library.h"
-#include "text/format.h"
 #include "text/fields.h"
 #include "text/text.h"
 #include "units/unit_categories.h"
 #include "export/backup_file/henry_gamma_records.h"
-#include "export/backup_file/proplist_entries.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
+#include "export/common/property_lookup.h"
 
 namespace velgrin {
 namespace {
@@ -118,7 +117,8 @@ std::optional<RecordProperty> find_record_property(Log& log, const VocabularyTab
   if (property.column >= 0) {
     const std::string& name = column_property(table, property.column);
     const std::string& unit = column_unit(table, property.column);
-    const VocabularyRow* row = find_mixture_property(mixtureDataTable, name, column_phase(table, property.column));
+    const VocabularyRow* row = find_data_property(mixtureDataTable, name, column_phase_of(table.phases, property.column),
+                                                  PropertyRule::NameAndOwnPhase);
     if (!row || !row->simulatorName) {
       log.error("Property <%s> for phase <%s> not supported by Corvane - no DATA GROUP written.", name,
                 column_phase(table, property.column));
@@ -212,10 +212,6 @@ RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColum
   return layout;
 }
 
-std::string composition_token(const MixtureColumnPlan& plan) {
-  return plan.compositionSetting ? *plan.compositionSetting + " " : std::string();
-}
-
 void write_property_record(Log& log, Output& out, int& section, const VocabularyTable& mixtureDataTable,
                            const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
   std::optional<RecordProperty> property = find_record_property(log, mixtureDataTable, table);
@@ -223,13 +219,10 @@ void write_property_record(Log& log, Output& out, int& section, const Vocabulary
   std::string systemDef = property->propertyClass == PropertyClass::Liquid   ? "TPX"
                           : property->propertyClass == PropertyClass::Vapour ? "TPY"
                                                                              : plan.systemDef;
-  std::string header;
-  append_state_settings(header, plan.temperature, plan.pressure);
-  if (property->setting) header += *property->setting + " ";
-  header += format("SYSTEM-DEF=%s ", systemDef);
-  append_component_tokens(header, table);
-  header += format("PROP-LIST=%s ", property->simulatorName);
-  header += composition_token(plan);
+  GroupHeader header = mixture_group_header(table, plan, systemDef);
+  header.hasProperty = true;
+  header.propertyName = property->simulatorName;
+  if (property->setting) header.propertyLabel = unquoted_unit(*property->setting);
   write_mixture_record(out, section, table, property->simulatorName, plan.compositionSetting, header,
                        property_layout(table, plan, *property), true, MixtureRows::Later);
   out.put(" \n");
@@ -238,13 +231,7 @@ void write_property_record(Log& log, Output& out, int& section, const Vocabulary
 void write_equilibrium_record(Output& out, int& section, const MixtureTableRecord& table,
                               const MixtureColumnPlan& plan) {
   EquilibriumState state = equilibrium_state(table.state, plan);
-  std::string header;
-  append_state_settings(header, plan.temperature, plan.pressure);
-  header += "EQB='EQB' ";
-  header += format("SYSTEM-DEF=%s ", state.systemDef);
-  append_component_tokens(header, table);
-  header += "PROP-LIST=EQB ";
-  header += composition_token(plan);
+  GroupHeader header = mixture_group_header(table, plan, state.systemDef);
   write_mixture_record(out, section, table, state.systemDef, plan.compositionSetting, header,
                        equilibrium_layout(table, plan, state.code), false, MixtureRows::Later);
   out.put("\\ \n");
@@ -274,26 +261,16 @@ class RowWords {
   Fields values_;
 };
 
-// One STD-DEV use before the DATA use of every row that hands on its
-// deviations, so that the uses match the numbered entries.
-void write_using_list(Output& out, const std::vector<char>& handed) {
-  for (size_t r = 0; r < handed.size(); ++r) {
-    if (handed[r]) out.put(" USE = \"STD-DEV\" / \n");
-    out.put(r + 1 == handed.size() ? " USE = DATA \\ \n" : " USE = DATA / \n");
-  }
-}
-
 // About what one value of a row takes, in the USING list and its entry.
 constexpr size_t kRowSize = 64;
 
 // The USING list and the entries of the rows.
-void write_record_rows(Output& out, const MixtureTableRecord& table, std::string_view headerText,
+void write_record_rows(Output& out, const MixtureTableRecord& table, const GroupHeader& header,
                        const RowLayout& layout, bool closeLastRow) {
   // The rows that hand their STD-DEV line to the entry writer.
   std::vector<char> handed = deviation_change_rows(table, layout.deviation);
   write_using_list(out, handed);
-  out.put("\\ DATA \n");
-  GroupHeader header = parse_group_header(headerText);
+  EntryLabels labels(header);
   EntryCounter counter;
   RowWords words;
   for (int r = 0; r < table.rowCount; ++r) {
@@ -301,27 +278,30 @@ void write_record_rows(Output& out, const MixtureTableRecord& table, std::string
       // Without error units the STD-DEV line holds no value.
       if (table.errorUnits) words.take(table, r, layout.deviation, deviation_slot_text);
       else words.clear();
-      write_proplist_values(words.values(), header, EntryKind::Deviation, counter, out, false);
+      write_proplist_values(words.values(), labels, EntryKind::Deviation, counter, out, false);
     }
     words.take(table, r, layout.data, data_slot_text);
-    write_proplist_values(words.values(), header, EntryKind::Data, counter, out,
+    write_proplist_values(words.values(), labels, EntryKind::Data, counter, out,
                           closeLastRow && r + 1 == table.rowCount);
   }
 }
 
 }  // namespace
 
-void append_state_settings(std::string& header, const StateColumn& temperature, const StateColumn& pressure) {
-  if (temperature.present()) header += temperature.setting + " ";
-  if (pressure.present()) header += pressure.setting + " ";
-}
-
-void append_component_tokens(std::string& header, const MixtureTableRecord& table) {
-  for (const ComponentRecord* component : table_components(table)) header += format("COMP=%s ", component->outputId);
+GroupHeader mixture_group_header(const MixtureTableRecord& table, const StateColumns& state, std::string systemDef) {
+  GroupHeader header;
+  // The labels keep the quotes of their settings.
+  header.hasTemperature = state.temperature.present();
+  if (header.hasTemperature) header.temperatureLabel = unit_setting_value(state.temperature.setting);
+  header.hasPressure = state.pressure.present();
+  if (header.hasPressure) header.pressureLabel = unit_setting_value(state.pressure.setting);
+  header.systemDef = std::move(systemDef);
+  for (const ComponentRecord* component : table_components(table)) header.components.push_back(component->outputId);
+  return header;
 }
 
 void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
-                          const std::optional<std::string>& compositionSetting, std::string_view headerText,
+                          const std::optional<std::string>& compositionSetting, const GroupHeader& header,
                           const RowLayout& layout, bool closeLastRow, MixtureRows rows) {
   ++section;
   out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", section);
@@ -339,11 +319,11 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
   if (rows == MixtureRows::Later) {
     // A copy of what the rows need, as they are written on another thread.
     size_t size = static_cast<size_t>(table.rowCount) * kRowSize * (layout.data.size() + layout.deviation.size());
-    out.put_later(size, [&table, header = std::string(headerText), layout, closeLastRow](Output& piece) {
+    out.put_later(size, [&table, header, layout, closeLastRow](Output& piece) {
       write_record_rows(piece, table, header, layout, closeLastRow);
     });
   } else {
-    write_record_rows(out, table, headerText, layout, closeLastRow);
+    write_record_rows(out, table, header, layout, closeLastRow);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/backup_file/proplist_entries.h"
 #include "export/common/mixture_columns.h"
 
 namespace velgrin {
@@ -20,12 +21,11 @@ enum class MixtureRows { Now, Later };
 // Writes the record up to its last entry; the caller writes what ends it.
 // The last data row closes the list when closeLastRow is set.
 void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
-                          const std::optional<std::string>& compositionSetting, std::string_view headerText,
+                          const std::optional<std::string>& compositionSetting, const GroupHeader& header,
                           const RowLayout& layout, bool closeLastRow, MixtureRows rows);
 
-// The group header tokens of the temperature and pressure settings, and one
-// COMP token per component.
-void append_state_settings(std::string& header, const StateColumn& temperature, const StateColumn& pressure);
-void append_component_tokens(std::string& header, const MixtureTableRecord& table);
+// The header of a record without property: the units of its temperature and
+// pressure columns, its SYSTEM-DEF text and its components.
+GroupHeader mixture_group_header(const MixtureTableRecord& table, const StateColumns& state, std::string systemDef);
 
 }  // namespace velgrin

@@ -2,97 +2,41 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "text/fields.h"
+#include "text/format.h"
+#include "units/unit_categories.h"
 #include "export/common/output.h"
 
 namespace velgrin {
 namespace {
 
-bool is_word_break(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Each word from the first'th on, into words.
-void split_words(std::string_view text, bool (*is_break)(char), size_t first, Fields& words) {
-  size_t i = 0;
-  size_t found = 0;
-  while (i < text.size()) {
-    while (i < text.size() && is_break(text[i])) ++i;
-    size_t start = i;
-    while (i < text.size() && !is_break(text[i])) ++i;
-    if (i > start && found++ >= first) words.push_back(text.substr(start, i - start));
-  }
-}
-
-// The words after the keyword and the row number. A line end never belongs
-// to a value, also when the value fills its whole field. Held in place, as
-// every row of a table has a line.
-Fields line_values(std::string_view line) {
-  Fields values;
-  split_words(line, is_word_break, 2, values);
-  return values;
-}
-
-std::string without_single_quotes(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '\'') out += c;
-  }
-  return out;
-}
-
-void store_token(GroupHeader& header, std::string_view key, std::string_view value) {
-  if (key == "TEMPERATURE") {
-    header.hasTemperature = true;
-    header.temperatureLabel.assign(value);
-  } else if (key == "PRESSURE") {
-    header.hasPressure = true;
-    header.pressureLabel.assign(value);
-  } else if (key == "SYSTEM-DEF") {
-    header.systemDef.assign(value);
-  } else if (key == "PROP-LIST") {
-    header.hasProperty = value != "EQB";
-    header.propertyName.assign(header.hasProperty ? value : std::string_view());
-  } else if (key == "COMPOSITION") {
-    // the composition unit says nothing about the entries
-  } else if (key == "COMP") {
-    header.components.emplace_back(value);
-  } else if (key == "EQB") {
-    header.propertyLabel.clear();
-  } else {
-    header.propertyLabel += without_single_quotes(value);
-  }
+// " PROPLIST = \"%s%s\" PROPLABEL = \"%s\" VALUE = " with the quantity, the
+// name and the label.
+std::string entry_label(std::string_view quantity, std::string_view name, std::string_view label) {
+  return format(" PROPLIST = \"%s%s\" PROPLABEL = \"%s\" VALUE = ", quantity, name, label);
 }
 
 char* put_text(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
 
-// "%d PROPLIST = \"%s%s\" PROPLABEL = \"%s\" VALUE = %s <0> <0>", the value
-// as "\"%s%%\"" for a relative deviation; put together in place, as there is
-// an entry for every value of a table.
-void write_entry(Output& out, std::uint32_t number, std::string_view quantity, std::string_view name,
-                 std::string_view label, std::string_view value, bool percent) {
-  constexpr size_t kNumberSize = 10;
-  constexpr std::string_view kList = " PROPLIST = \"";
-  constexpr std::string_view kLabel = "\" PROPLABEL = \"";
-  std::string_view valueStart = percent ? "\" VALUE = \"" : "\" VALUE = ";
-  std::string_view tail = percent ? "%\" <0> <0>" : " <0> <0>";
-  size_t most = kNumberSize + kList.size() + quantity.size() + name.size() + kLabel.size() + label.size() +
-                valueStart.size() + value.size() + tail.size();
-  out.put_in_place(most, [&](char* p) {
-    p = std::to_chars(p, p + kNumberSize, number).ptr;
-    p = put_text(put_text(put_text(p, kList), quantity), name);
-    p = put_text(put_text(p, kLabel), label);
-    p = put_text(put_text(p, valueStart), value);
-    return put_text(p, tail);
-  });
-}
+constexpr std::string_view kTail = " <0> <0>";
+constexpr std::string_view kPercentTail = "%\" <0> <0>";
 
 // One call's walk over the values of its line, along the letters of the
 // SYSTEM-DEF text and then the property.
 class EntryWalk {
  public:
-  EntryWalk(const Fields& values, const GroupHeader& header, EntryKind kind, EntryCounter& counter, Output& out,
+  EntryWalk(const Fields& values, const EntryLabels& labels, EntryKind kind, EntryCounter& counter, Output& out,
             bool closing)
-      : values_(values), header_(header), kind_(kind), counter_(counter), out_(out), closing_(closing) {}
+      : values_(values),
+        labels_(labels),
+        header_(labels.header()),
+        kind_(kind),
+        counter_(counter),
+        number_(counter),
+        out_(out),
+        closing_(closing) {}
 
   void run() {
     size_t count = values_.size();
@@ -124,6 +68,10 @@ class EntryWalk {
     return w;
   }
 
+  void entry(const std::string& label, std::string_view value, bool percent) {
+    write_entry(out_, number_, label, value, percent, {});
+  }
+
   Step take(size_t position) {
     bool percent = false;
     std::string_view value = word(position, percent);
@@ -138,27 +86,26 @@ class EntryWalk {
     char letter = letters[letter_];
     if (letter == 'T' || letter == 'P') {
       bool temperature = letter == 'T';
-      const std::string& label = temperature ? header_.temperatureLabel : header_.pressureLabel;
       if ((temperature ? header_.hasTemperature : header_.hasPressure) && value != "*") {
-        write_entry(out_, counter_.number, temperature ? "TEMPERATURE_" : "PRESSURE_", label, label, value, percent);
+        entry(temperature ? labels_.temperature() : labels_.pressure(), value, percent);
       }
       ++letter_;
       return {position + 1, false};
     }
     if ((letter == 'X' || letter == 'Y') && !header_.components.empty()) {
-      std::string_view prefix = letter == 'Y' ? "Y_" : composition_prefix();
+      EntryLabels::Block block = letter == 'Y' ? EntryLabels::kVapour : composition_block();
       ++letter_;
-      return take_block(position, header_.components.size() - 1, prefix);
+      return take_block(position, header_.components.size() - 1, block);
     }
     return {position + 1, false};
   }
 
   // X2_ after an X, X1_ before one, else X_.
-  std::string_view composition_prefix() const {
+  EntryLabels::Block composition_block() const {
     const std::string& letters = header_.systemDef;
-    if (letter_ != 1 && letter_ > 0 && letters[letter_ - 1] == 'X') return "X2_";
-    if (letter_ + 1 < letters.size() && letters[letter_ + 1] == 'X') return "X1_";
-    return "X_";
+    if (letter_ != 1 && letter_ > 0 && letters[letter_ - 1] == 'X') return EntryLabels::kSecondLiquid;
+    if (letter_ + 1 < letters.size() && letters[letter_ + 1] == 'X') return EntryLabels::kFirstLiquid;
+    return EntryLabels::kComposition;
   }
 
   // Past the letters: the property, or one value per component for the
@@ -167,26 +114,22 @@ class EntryWalk {
     if (!header_.hasProperty) return {position + 1, false};
     const std::string& name = header_.propertyName;
     if (name == "HNRYMX" || name == "GAMMA") {
-      return take_block(position, header_.components.size(), header_.propertyQuantity);
+      return take_block(position, header_.components.size(), EntryLabels::kPerComponentProperty);
     }
-    if (value != "*") {
-      write_entry(out_, counter_.number, header_.propertyQuantity, header_.propertyLabel, header_.propertyLabel, value,
-                  percent);
-    }
+    if (value != "*") entry(labels_.property(), value, percent);
     return {position + 1, false};
   }
 
   // Consecutive values labelled with the components in order; a star leaves
   // no trace, and the walk never reads past the line's last value.
-  Step take_block(size_t position, size_t size, std::string_view quantity) {
+  Step take_block(size_t position, size_t size, EntryLabels::Block block) {
     size_t count = values_.size();
     for (size_t j = 0; j < size; ++j) {
       bool percent = false;
       std::string_view value = word(position, percent);
       bool last = j + 1 == size;
       if (value != "*") {
-        const std::string& component = header_.components[j];
-        write_entry(out_, counter_.number, quantity, component, component, value, percent);
+        entry(labels_.component(block, j), value, percent);
         if (!last) {
           bool closes = closing_ && position + 1 == count;
           write_entry_separator(closes, out_);
@@ -200,42 +143,85 @@ class EntryWalk {
   }
 
   const Fields& values_;
+  const EntryLabels& labels_;
   const GroupHeader& header_;
   EntryKind kind_;
   EntryCounter& counter_;
+  EntryNumber number_;
   Output& out_;
   bool closing_;
   size_t letter_ = 0;
 };
 
-bool is_blank_char(char c) { return c == ' '; }
-
 }  // namespace
 
-GroupHeader parse_group_header(std::string_view text) {
-  GroupHeader header;
-  Fields tokens;
-  split_words(text, is_blank_char, 0, tokens);
-  for (std::string_view token : tokens) {
-    size_t eq = token.find('=');
-    std::string_view key = token.substr(0, eq);
-    std::string_view value = eq == std::string_view::npos ? std::string_view() : token.substr(eq + 1);
-    store_token(header, key, value);
+std::string unquoted_unit(std::string_view setting) {
+  std::string unit = unit_setting_value(setting);
+  unit.erase(std::remove(unit.begin(), unit.end(), '\''), unit.end());
+  return unit;
+}
+
+EntryLabels::EntryLabels(const GroupHeader& header)
+    : header_(header),
+      temperature_(entry_label("TEMPERATURE_", header.temperatureLabel, header.temperatureLabel)),
+      pressure_(entry_label("PRESSURE_", header.pressureLabel, header.pressureLabel)),
+      property_(entry_label(header.propertyName + "_", header.propertyLabel, header.propertyLabel)) {
+  const std::string quantities[kBlockCount] = {"X_", "X1_", "X2_", "Y_", header.propertyName + "_"};
+  for (int block = 0; block < kBlockCount; ++block) {
+    for (const std::string& component : header.components) {
+      blocks_[block].push_back(entry_label(quantities[block], component, component));
+    }
   }
-  header.propertyQuantity = header.propertyName + "_";
-  return header;
 }
 
-void write_proplist_entries(std::string_view line, const GroupHeader& header, EntryKind kind,
-                            EntryCounter& counter, Output& out, bool closing) {
-  write_proplist_values(line_values(line), header, kind, counter, out, closing);
+const std::string* EntryLabels::state_or_property(std::size_t k) const {
+  char letter = k < header_.systemDef.size() ? header_.systemDef[k] : 0;
+  if (letter == 'T' && header_.hasTemperature) return &temperature_;
+  if (letter == 'P' && header_.hasPressure) return &pressure_;
+  if (letter == 0 && header_.hasProperty) return &property_;
+  return nullptr;
 }
 
-void write_proplist_values(const Fields& values, const GroupHeader& header, EntryKind kind, EntryCounter& counter,
+EntryNumber::EntryNumber(EntryCounter& counter)
+    : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + kSize, ++counter.number).ptr - digits_)) {}
+
+char* EntryNumber::put(char* p) const {
+  std::memcpy(p, digits_, kSize);
+  return p + size_;
+}
+
+void write_entry(Output& out, const EntryNumber& number, const std::string& label, std::string_view value,
+                 bool percent, std::string_view after) {
+  size_t most = EntryNumber::kSize + label.size() + 1 + value.size() + kPercentTail.size() + after.size();
+  out.put_in_place(most, [&](char* p) {
+    p = put_text(number.put(p), label);
+    if (percent) *p++ = '"';
+    p = put_text(p, value);
+    return put_text(put_text(p, percent ? kPercentTail : kTail), after);
+  });
+}
+
+void write_entry(Output& out, const EntryNumber& number, const std::string& label, double value,
+                 std::string_view after) {
+  out.put_in_place(EntryNumber::kSize + label.size() + kGBufferSize + kTail.size() + after.size(), [&](char* p) {
+    p = put_text(number.put(p), label);
+    p += write_g(p, value);
+    return put_text(put_text(p, kTail), after);
+  });
+}
+
+void write_proplist_values(const Fields& values, const EntryLabels& labels, EntryKind kind, EntryCounter& counter,
                            Output& out, bool closing) {
   if (counter.number == 0) counter.firstEntry = true;
-  ++counter.number;
-  EntryWalk(values, header, kind, counter, out, closing).run();
+  EntryWalk(values, labels, kind, counter, out, closing).run();
+}
+
+void write_using_list(Output& out, const std::vector<char>& deviationRows) {
+  for (size_t row = 0; row < deviationRows.size(); ++row) {
+    if (deviationRows[row]) out.put(" USE = \"STD-DEV\" / \n");
+    out.put(row + 1 == deviationRows.size() ? " USE = DATA \\ \n" : " USE = DATA / \n");
+  }
+  out.put("\\ DATA \n");
 }
 
 void write_entry_separator(bool closing, Output& out) { out.put(closing ? " \\ \n" : " / \n"); }

@@ -1,22 +1,20 @@
 // The PURE-COMP data records of the backup format: at most one record per
-// pure-component table, its rows built as STD-DEV and DATA value lines and
-// turned into numbered PROPLIST entries by the entry writer.
-#include "export/backup_file/pure_data_records.h"
-
-#include <charconv>
-#include <cstring>
-#include <limits>
+// pure-component table, each value of its rows a numbered PROPLIST entry.
 #include <vector>
 
 #include "session/library.h"
-#include "text/fields.h"
 #include "text/text.h"
+#include "units/unit_categories.h"
+#include "export/backup_file/proplist_entries.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
+#include "export/common/property_lookup.h"
 #include "export/common/pure_table_columns.h"
 
 namespace velgrin {
 namespace {
+
+constexpr std::string_view kSeparator = " / \n";
 
 // Properties whose data the simulator states at T and P, and those it states
 // at T alone.
@@ -41,6 +39,7 @@ struct PureRecord {
   std::string state;
   PureColumn property;  // not set: an equilibrium record of T and P alone
   const char* propertyName = nullptr;
+  int propertyCategory = kNoUnit;
   // The columns of a value line, set once the state is final: T, then P
   // when the state is TP, then the property. A state column the table lacks
   // is null and written as a star.
@@ -48,189 +47,16 @@ struct PureRecord {
   int slotCount = 0;
 };
 
-// ----- the entry writer -----
-
-struct GroupHeader {
-  bool hasTemperature = false;
-  bool hasPressure = false;
-  bool hasProperty = false;
-  std::string temperatureLabel;
-  std::string pressureLabel;
-  std::string propertyLabel;
-  std::string propertyName;
-  std::string state;
-};
-
-std::string without_single_quotes(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '\'') out += c;
-  }
-  return out;
-}
-
-GroupHeader read_group_header(std::string_view text) {
-  GroupHeader header;
-  Fields tokens;
-  split_fields(text, tokens, std::numeric_limits<int>::max(), kBlankSeparated);
-  for (std::string_view token : tokens) {
-    size_t eq = token.find('=');
-    std::string_view key = token.substr(0, eq);
-    std::string_view value = eq == std::string_view::npos ? std::string_view() : token.substr(eq + 1);
-    if (key.empty()) continue;
-    if (key == "TEMPERATURE") {
-      header.hasTemperature = true;
-      header.temperatureLabel = std::string(value);
-    } else if (key == "PRESSURE") {
-      header.hasPressure = true;
-      header.pressureLabel = without_single_quotes(value);
-    } else if (key == "SYSTEM-DEF") {
-      header.state = std::string(value);
-    } else if (key == "PROP-LIST") {
-      header.hasProperty = value != "EQB";
-      header.propertyName = header.hasProperty ? std::string(value) : std::string();
-    } else if (key == "EQB" && value == "'EQB'") {
-      header.propertyLabel.clear();
-    } else {
-      header.propertyLabel = without_single_quotes(value);
-    }
-  }
-  // A vapour or sublimation pressure is stated at T alone: its pressure
-  // setting names the property's unit.
-  if (header.hasProperty && header.state.size() == 1 && header.hasPressure) {
-    header.propertyLabel = header.pressureLabel;
-    header.hasPressure = false;
-  }
-  return header;
-}
-
-// The values of a value line: the fields after the row number, up to the line
-// end. A value that fills its whole field stands directly before the line
-// end and is still a value.
-Fields line_values(std::string_view line) {
-  constexpr size_t kRowNumber = 2;  // after the empty text before the leading blanks, and the keyword
-  Fields fields;
-  split_fields(line, fields, std::numeric_limits<int>::max(), kBlankSeparated);
-  Fields values;
-  if (fields.size() <= kRowNumber || fields[kRowNumber].find('\n') != std::string_view::npos) return values;
-  for (size_t i = kRowNumber + 1; i < fields.size(); ++i) {
-    size_t end = fields[i].find('\n');
-    if (end == std::string_view::npos) {
-      values.emplace_back(fields[i]);
-      continue;
-    }
-    if (end > 0) values.emplace_back(fields[i].substr(0, end));
-    break;
-  }
-  return values;
-}
-
-// An entry is "%d PROPLIST = \"%s_%s\" PROPLABEL = \"%s\" VALUE = %s <0> <0>",
-// the value as "\"%s%%\"" for a relative deviation, then " / \n". What
-// stands between the number and the value is the same for all entries of a
-// column, so it is made once per record.
-std::string entry_label(std::string_view list, std::string_view label) {
-  return format(" PROPLIST = \"%s_%s\" PROPLABEL = \"%s\" VALUE = ", list, label, label);
-}
-
-// The entry labels of the columns that a group header names.
-struct EntryLabels {
-  explicit EntryLabels(const GroupHeader& header)
-      : header(header),
-        temperature(entry_label("TEMPERATURE", header.temperatureLabel)),
-        pressure(entry_label("PRESSURE", header.pressureLabel)),
-        property(entry_label(header.propertyName, header.propertyLabel)) {}
-
-  const GroupHeader& header;
-  std::string temperature;
-  std::string pressure;
-  std::string property;
-};
-
-char* put_text(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
-
-constexpr std::string_view kTail = " <0> <0> / \n";
-constexpr std::string_view kPercentTail = "%\" <0> <0> / \n";
-
-// The entry number of a line, the record counter after the line has
-// increased it. Its digits are copied as one piece of kSize characters,
-// into room that an entry has after them.
-struct EntryNumber {
-  static constexpr size_t kSize = 16;
-  explicit EntryNumber(int& recordCounter)
-      : size(static_cast<size_t>(std::to_chars(digits, digits + kSize, ++recordCounter).ptr - digits)) {}
-  char* put(char* p) const {
-    std::memcpy(p, digits, kSize);
-    return p + size;
-  }
-  char digits[kSize] = {};
-  size_t size;
-};
-
-void write_entry(Output& out, const EntryNumber& number, const std::string& label, std::string_view value,
-                 bool percent) {
-  out.put_in_place(EntryNumber::kSize + label.size() + 1 + value.size() + kPercentTail.size(), [&](char* p) {
-    p = put_text(number.put(p), label);
-    if (!percent) return put_text(put_text(p, value), kTail);
-    *p++ = '"';
-    return put_text(put_text(p, value), kPercentTail);
-  });
-}
-
-// The entry of a DATA value, its number written where the entry is: the
-// value itself, as a DATA value is never a relative deviation.
-void write_data_entry(Output& out, const EntryNumber& number, const std::string& label, double value) {
-  out.put_in_place(EntryNumber::kSize + label.size() + kGBufferSize + kTail.size(), [&](char* p) {
-    p = put_text(number.put(p), label);
-    p += write_g(p, value);
-    return put_text(p, kTail);
-  });
-}
-
 // The entry of one value of a line, given by its text; a star writes none.
 void write_value_entry(Output& out, const EntryNumber& number, const std::string* label, std::string_view value,
-                       EntryCall call) {
+                       EntryKind kind) {
   if (!label || value == "*") return;
   // A leading minus marks a relative deviation; one inside (1E-05) does not.
-  bool percent = call == EntryCall::Deviation && value[0] == '-';
-  if (percent) value.remove_prefix(1);
-  write_entry(out, number, *label, value, percent);
-}
-
-// The label of the value at a position of a line; null when the header
-// names no such column.
-const std::string* value_label(const EntryLabels& labels, size_t k) {
-  const GroupHeader& header = labels.header;
-  char letter = k < header.state.size() ? header.state[k] : 0;
-  if (letter == 'T' && header.hasTemperature) return &labels.temperature;
-  if (letter == 'P' && header.hasPressure) return &labels.pressure;
-  if (letter == 0 && header.hasProperty) return &labels.property;
-  return nullptr;
-}
-
-// The entries of one value line, given by the texts of its values in order.
-void write_entries(const EntryLabels& labels, const Fields& values, EntryCall call, int& recordCounter,
-                   Output& out) {
-  EntryNumber number(recordCounter);
-  for (size_t k = 0; k < values.size(); ++k) write_value_entry(out, number, value_label(labels, k), values[k], call);
+  bool percent = kind == EntryKind::Deviation && strip_percent_marker(value);
+  write_entry(out, number, *label, value, percent, kSeparator);
 }
 
 // ----- the records -----
-
-// Without phases only VOL, among the names that have phase rows, still
-// finds its liquid row.
-const VocabularyRow* find_property_row(const VocabularyTable& pureDataTable, const PureTableRecord& table,
-                                       int index) {
-  std::string_view name = column_text(table.properties, index);
-  std::string_view phase = column_text(table.phases, index);
-  for (const VocabularyRow& row : pureDataTable) {
-    if (name != row.ppdxName) continue;
-    if (row.phase == ' ' || (name == "VOL" && !table.phases) || (!phase.empty() && row.phase == phase[0])) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
 
 // The first property column whose unit the simulator knows; an unknown
 // property ends the search.
@@ -239,13 +65,15 @@ bool find_property(Log& log, UnitCache& units, const VocabularyTable& pureDataTa
   for (int i = 0; i < table.propertyCount; ++i) {
     std::string_view name = column_text(table.properties, i);
     if (name == "T" || name == "P") continue;
-    const VocabularyRow* row = find_property_row(pureDataTable, table, i);
+    const VocabularyRow* row =
+        find_data_property(pureDataTable, name, column_phase_of(table.phases, i), PropertyRule::NameAndAnyPhase);
     if (!row || !row->simulatorName) {
       log.warning("Property <%s> not supported by Corvane - no DATA GROUP written.", name);
       break;
     }
     if (!take_property_column(log, units, table, i, row->number, record.property)) continue;
     record.propertyName = row->simulatorName;
+    record.propertyCategory = row->number;
     return true;
   }
   log.error("Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.");
@@ -262,15 +90,31 @@ void restate_for_property(PureRecord& record) {
   else if (in_list(kTStateProperties, record.propertyName)) record.state = "T";
 }
 
-std::string group_header(const PureRecord& record) {
+// The labels of the record's entries. The temperature label keeps the
+// quotes of its setting, the others lose them.
+GroupHeader group_header(const PureRecord& record) {
   const StateScan& scan = record.scan;
-  std::string text;
-  if (scan.t.is_set()) text += scan.t.setting + " ";
-  if (scan.p.is_set() && !(scan.t.is_set() && in_t_list(record))) text += scan.p.setting + " ";
-  text += record.property.is_set() ? record.property.setting + " " : std::string("EQB='EQB' ");
-  text += "SYSTEM-DEF=" + record.state + " ";
-  text += record.property.is_set() ? "PROP-LIST=" + std::string(record.propertyName) + " " : "PROP-LIST=EQB  ";
-  return text;
+  GroupHeader header;
+  header.systemDef = record.state;
+  header.hasTemperature = scan.t.is_set();
+  if (header.hasTemperature) header.temperatureLabel = unit_setting_value(scan.t.setting);
+  // A property stated at T alone names no pressure beside a temperature.
+  if (scan.p.is_set() && !(scan.t.is_set() && in_t_list(record))) {
+    header.hasPressure = true;
+    header.pressureLabel = unquoted_unit(scan.p.setting);
+  }
+  if (!record.property.is_set()) return header;
+  header.hasProperty = true;
+  header.propertyName = record.propertyName;
+  header.propertyLabel = unquoted_unit(record.property.setting);
+  if (header.systemDef.size() == 1) {
+    // Stated at T alone, the record writes no pressure; a vapour or
+    // sublimation pressure is labelled with its own unit, any other property
+    // with the unit of a P column that stands without a T column.
+    if (record.propertyCategory != kPressure && header.hasPressure) header.propertyLabel = header.pressureLabel;
+    header.hasPressure = false;
+  }
+  return header;
 }
 
 void set_slots(PureRecord& record) {
@@ -299,15 +143,15 @@ std::string deviation_text(const PureRecord& record, int row) {
 // The labels of the record's value positions, found once per record.
 struct SlotLabels {
   SlotLabels(const EntryLabels& labels, int count) {
-    for (int i = 0; i < count; ++i) slot[i] = value_label(labels, static_cast<size_t>(i));
+    for (int i = 0; i < count; ++i) slot[i] = labels.state_or_property(static_cast<size_t>(i));
   }
   const std::string* slot[3] = {};
 };
 
 // The entries of a row's STD-DEV line, from the row's errors.
-void write_deviation_entries(const PureRecord& record, const SlotLabels& labels, int row, int& recordCounter,
+void write_deviation_entries(const PureRecord& record, const SlotLabels& labels, int row, EntryCounter& counter,
                              Output& out) {
-  EntryNumber number(recordCounter);
+  EntryNumber number(counter);
   if (!record.table.errorUnits) return;
   for (int i = 0; i < record.slotCount; ++i) {
     const PureColumn* column = record.slots[i];
@@ -315,19 +159,19 @@ void write_deviation_entries(const PureRecord& record, const SlotLabels& labels,
     char buf[kFieldTextSize];
     write_value_entry(out, number, labels.slot[i],
                       error_text(buf, column->deviation, record.table.error_at(row, column->index)),
-                      EntryCall::Deviation);
+                      EntryKind::Deviation);
   }
 }
 
 // The entries of a row's DATA line, from the row's values.
-void write_data_entries(const PureRecord& record, const SlotLabels& labels, int row, int& recordCounter,
+void write_data_entries(const PureRecord& record, const SlotLabels& labels, int row, EntryCounter& counter,
                         Output& out) {
-  EntryNumber number(recordCounter);
+  EntryNumber number(counter);
   for (int i = 0; i < record.slotCount; ++i) {
     const PureColumn* column = record.slots[i];
     if (!column || !labels.slot[i]) continue;
     double value = record.table.value(row, column->index);
-    if (!is_missing(value)) write_data_entry(out, number, *labels.slot[i], value * column->factor);
+    if (!is_missing(value)) write_entry(out, number, *labels.slot[i], value * column->factor, kSeparator);
   }
 }
 
@@ -361,27 +205,15 @@ std::vector<char> deviation_rows(const PureRecord& record) {
   return rows;
 }
 
-// Every deviation line takes an entry number of its own, so the USING list
-// names one STD-DEV use before the DATA use of each row that hands one over.
-void write_using_list(Output& out, const std::vector<char>& deviationRows) {
-  out.put(" \\ USING ");
-  for (size_t row = 0; row < deviationRows.size(); ++row) {
-    if (deviationRows[row]) out.put(" USE = \"STD-DEV\" / \n");
-    out.put(row + 1 == deviationRows.size() ? " USE = DATA \\ \n" : " USE = DATA / \n");
-  }
-  out.put("\\ DATA \n");
-}
-
 // The USING list and the entries: everything that the rows make.
-void write_record_rows(const PureRecord& record, Output& out) {
+void write_record_rows(const PureRecord& record, const GroupHeader& header, Output& out) {
   std::vector<char> deviationRows = deviation_rows(record);
+  out.put(" \\ USING ");
   write_using_list(out, deviationRows);
-  // The entries come straight from the rows' errors and values, without the
-  // STD-DEV and DATA lines of the other output form.
-  GroupHeader header = read_group_header(group_header(record));
+  // The entries come straight from the rows' errors and values.
   EntryLabels labels(header);
   SlotLabels slotLabels(labels, record.slotCount);
-  int counter = 0;
+  EntryCounter counter;
   for (int row = 0; row < record.table.rowCount; ++row) {
     if (deviationRows[static_cast<size_t>(row)]) write_deviation_entries(record, slotLabels, row, counter, out);
     write_data_entries(record, slotLabels, row, counter, out);
@@ -405,10 +237,10 @@ void write_record(Store& store, Output& out, int& section, const PureRecord& rec
   // state scan is this call's own.
   size_t size = static_cast<size_t>(record.table.rowCount) * (kRowSize + kEntrySize * record.slotCount);
   out.put_later(size, [table = &record.table, scan = record.scan, state = record.state, property = record.property,
-                       name = record.propertyName](Output& piece) {
-    PureRecord copy{*table, scan, state, property, name};
+                       header = group_header(record)](Output& piece) {
+    PureRecord copy{*table, scan, state, property};
     set_slots(copy);
-    write_record_rows(copy, piece);
+    write_record_rows(copy, header, piece);
   });
 }
 
@@ -434,12 +266,6 @@ void write_table_record(Library& lib, Output& out, int& section, const Vocabular
 }
 
 }  // namespace
-
-void write_pure_proplist_entries(std::string_view valueLine, std::string_view groupHeader, EntryCall call,
-                                 int& recordCounter, Output& out) {
-  GroupHeader header = read_group_header(groupHeader);
-  write_entries(EntryLabels(header), line_values(valueLine), call, recordCounter, out);
-}
 
 void write_pure_data_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
   for (PureTableRecord& table : lib.store.pureTables) {

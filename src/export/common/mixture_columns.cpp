@@ -158,15 +158,6 @@ std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const Mixtur
   return plan;
 }
 
-const VocabularyRow* find_mixture_property(const VocabularyTable& table, std::string_view property,
-                                           std::string_view phase) {
-  if (phase.empty()) return nullptr;
-  for (const VocabularyRow& row : table) {
-    if (property == row.ppdxName && row.phase == phase[0]) return &row;
-  }
-  return nullptr;
-}
-
 PropertyClass mixture_property_class(std::string_view simulatorName) {
   if (listed(std::begin(kLiquidProperties), std::end(kLiquidProperties), simulatorName)) {
     return PropertyClass::Liquid;

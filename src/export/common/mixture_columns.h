@@ -81,12 +81,6 @@ const std::string& column_unit(const MixtureTableRecord& table, int column);
 // The deviation mode of a column, taken only when the table has error units.
 DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column);
 
-// The mixture data table row of a column: equal name (case counts) and phase
-// letter equal to the first character of its phase. Rows without simulator
-// name are found too; a column without phase finds none.
-const VocabularyRow* find_mixture_property(const VocabularyTable& table, std::string_view property,
-                                           std::string_view phase);
-
 enum class PropertyClass { Plain, Liquid, Vapour };
 PropertyClass mixture_property_class(std::string_view simulatorName);
 

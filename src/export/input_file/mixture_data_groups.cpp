@@ -8,6 +8,7 @@
 #include "units/unit_categories.h"
 #include "export/common/mixture_columns.h"
 #include "export/common/output.h"
+#include "export/common/property_lookup.h"
 #include "export/input_file/section_writers.h"
 
 namespace velgrin {
@@ -32,7 +33,8 @@ bool selected(const MixtureTableRecord& table) {
 std::optional<GroupProperty> resolve_candidate(Log& log, const VocabularyTable& mixtureDataTable,
                                                const MixtureTableRecord& table, int column) {
   const VocabularyRow* row =
-      find_mixture_property(mixtureDataTable, column_property(table, column), column_phase(table, column));
+      find_data_property(mixtureDataTable, column_property(table, column), column_phase_of(table.phases, column),
+                         PropertyRule::NameAndOwnPhase);
   if (!row || !row->simulatorName) return std::nullopt;
   GroupProperty property;
   property.column = column;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "session/library.h"
-#include "text/text.h"
 #include "export/common/output.h"
+#include "export/common/property_lookup.h"
 #include "export/common/pure_table_columns.h"
 #include "export/input_file/section_writers.h"
 
@@ -20,14 +20,6 @@ struct DataGroup {
   PureColumn property;  // not set: a group of the state columns alone
   const char* propertyName = nullptr;
 };
-
-// The phase letter does not take part: CP, DEN, VOL, ... take their first row.
-const VocabularyRow* find_property_row(const VocabularyTable& table, std::string_view name) {
-  for (const VocabularyRow& row : table) {
-    if (iequals(row.ppdxName, name)) return &row;
-  }
-  return nullptr;
-}
 
 void write_group_header(Output& out, int section, const DataGroup& group) {
   const StateScan& scan = group.scan;
@@ -120,7 +112,8 @@ void plan_property_groups(Library& lib, int& section, const VocabularyTable& pur
   for (int i = 0; i < table.propertyCount; ++i) {
     if (i == scan.t.index || i == scan.p.index) continue;
     std::string_view name = column_text(table.properties, i);
-    const VocabularyRow* row = find_property_row(pureDataTable, name);
+    // The phase does not take part: CP, DEN, VOL, ... take their first row.
+    const VocabularyRow* row = find_data_property(pureDataTable, name, std::nullopt, PropertyRule::NameOnly);
     if (!row || !row->simulatorName) {
       log.warning("Property <%s> not supported by Corvane", name);
       continue;

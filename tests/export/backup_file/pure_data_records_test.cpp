@@ -1,5 +1,3 @@
-#include "export/backup_file/pure_data_records.h"
-
 #include <gtest/gtest.h>
 
 #include "support/pure_tables.h"
@@ -9,44 +7,35 @@
 namespace velgrin {
 namespace {
 
-constexpr const char* kVapourPressure = "TEMPERATURE=K PRESSURE=KPA SYSTEM-DEF=T PROP-LIST=PL ";
-constexpr const char* kEnthalpy = "TEMPERATURE=K MOLE-ENTHALPY='J/KMOL' SYSTEM-DEF=TP PROP-LIST=HL ";
-constexpr const char* kEquilibrium = "TEMPERATURE=C PRESSURE=KPA EQB='EQB' SYSTEM-DEF=TP PROP-LIST=EQB  ";
-
-struct EntryCase {
-  const char* name;
-  const char* header;
-  EntryCall call;
-  const char* line;
-  const char* entries;
-};
-
-TEST(PureProplistEntries, OneCallNumbersItsEntriesAlike) {
-  const EntryCase cases[] = {
-      {"vapour pressure", kVapourPressure, EntryCall::Data, "  DATA     1 300         3.5368     \n",
-       "7 PROPLIST = \"TEMPERATURE_K\" PROPLABEL = \"K\" VALUE = 300 <0> <0> / \n"
-       "7 PROPLIST = \"PL_KPA\" PROPLABEL = \"KPA\" VALUE = 3.5368 <0> <0> / \n"},
-      {"value filling its field", kEnthalpy, EntryCall::Data, "  DATA     1 373.15      *           4.06567E+07\n",
-       "7 PROPLIST = \"TEMPERATURE_K\" PROPLABEL = \"K\" VALUE = 373.15 <0> <0> / \n"
-       "7 PROPLIST = \"HL_J/KMOL\" PROPLABEL = \"J/KMOL\" VALUE = 4.06567E+07 <0> <0> / \n"},
-      {"negative data value", kEnthalpy, EntryCall::Data, "  DATA     2 300         *           -1.2E+07   \n",
-       "7 PROPLIST = \"TEMPERATURE_K\" PROPLABEL = \"K\" VALUE = 300 <0> <0> / \n"
-       "7 PROPLIST = \"HL_J/KMOL\" PROPLABEL = \"J/KMOL\" VALUE = -1.2E+07 <0> <0> / \n"},
-      {"relative and absolute deviations", kVapourPressure, EntryCall::Deviation,
-       "  STD-DEV  1 -0.5       1E-05      \n",
-       "7 PROPLIST = \"TEMPERATURE_K\" PROPLABEL = \"K\" VALUE = \"0.5%\" <0> <0> / \n"
-       "7 PROPLIST = \"PL_KPA\" PROPLABEL = \"KPA\" VALUE = 1E-05 <0> <0> / \n"},
-      {"no deviations", kVapourPressure, EntryCall::Deviation, "  STD-DEV  1\n", ""},
-      {"equilibrium, a value past the state", kEquilibrium, EntryCall::Data,
-       "  DATA     3 *           198.67      5          \n",
-       "7 PROPLIST = \"PRESSURE_KPA\" PROPLABEL = \"KPA\" VALUE = 198.67 <0> <0> / \n"},
+// The labels of a record's entries come from the units of its columns: a
+// vapour pressure's from its own unit, a quoted unit without its quotes.
+TEST(PureDataRecords, EntriesAreLabelledWithTheUnitsOfTheirColumns) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> units;
+    std::vector<double> row;
+    const char* entries;
   };
-  for (const EntryCase& c : cases) {
-    Output out;
-    int counter = 6;
-    write_pure_proplist_entries(c.line, c.header, c.call, counter, out);
-    EXPECT_EQ(out.text(), c.entries) << c.name;
-    EXPECT_EQ(counter, 7) << c.name;
+  const Case cases[] = {
+      {{"T", "PVL"}, {"K", "kPa"}, {300, 3.5368},
+       "2 PROPLIST = \"TEMPERATURE_K\" PROPLABEL = \"K\" VALUE = 300 <0> <0> / \n"
+       "2 PROPLIST = \"PL_KPA\" PROPLABEL = \"KPA\" VALUE = 3.5368 <0> <0> / \n"},
+      {{"T", "P", "HL"}, {"K", "kPa", "J/kmol"}, {373.15, 101.325, -1.2e7},
+       "2 PROPLIST = \"TEMPERATURE_K\" PROPLABEL = \"K\" VALUE = 373.15 <0> <0> / \n"
+       "2 PROPLIST = \"PRESSURE_KPA\" PROPLABEL = \"KPA\" VALUE = 101.325 <0> <0> / \n"
+       "2 PROPLIST = \"HL_J/KMOL\" PROPLABEL = \"J/KMOL\" VALUE = -1.2E+07 <0> <0> / \n"},
+      {{"T", "P"}, {"C", "kPa"}, {25, 198.67},
+       "2 PROPLIST = \"TEMPERATURE_C\" PROPLABEL = \"C\" VALUE = 25 <0> <0> / \n"
+       "2 PROPLIST = \"PRESSURE_KPA\" PROPLABEL = \"KPA\" VALUE = 198.67 <0> <0> / \n"},
+  };
+  for (const Case& c : cases) {
+    test::PureTables run;
+    run.table(&run.component("WATER"), c.names, c.units, {c.row});
+    int section = 0;
+    std::string text = run.write(write_pure_data_records, section);
+    size_t start = text.find("\\ DATA \n");
+    ASSERT_NE(start, std::string::npos) << text;
+    EXPECT_EQ(text.substr(start + 8), std::string(c.entries) + " \\ \n") << c.names.back();
   }
 }
 
