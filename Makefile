@@ -1,6 +1,8 @@
 # The two commands for a fresh machine: `make demo` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# No "Entering directory" lines from the build that CMake runs inside make.
+MAKEFLAGS += --no-print-directory
 CMAKE_FLAGS ?=
 # The Windows DLL, cross-built with MinGW-w64 and tested under Wine.
 WINDOWS_BUILD ?= build-windows

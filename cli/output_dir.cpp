@@ -6,7 +6,8 @@
 #include <unordered_map>
 
 #include "text/text.h"
-#include "summary.h"
+#include "files.h"
+#include "report.h"
 #include "velgrin.h"
 
 namespace velgrin::cli {
@@ -37,24 +38,28 @@ bool make_dir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (!ec) return true;
-  std::fprintf(stderr, "velgrin: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+  report_file_problem(dir, ec.message());
   return false;
 }
 
 }  // namespace
 
 int convert_into_dir(Library& lib, const std::vector<std::string>& inputs,
-                     const std::string& dir, int mode) {
+                     const std::string& dir, int mode, bool quiet) {
   if (outputs_collide(inputs, mode)) return 2;
   if (!make_dir(dir)) return 1;
   int status = 0;
   for (const std::string& input : inputs) {
-    std::string output = (std::filesystem::path(dir) / output_name(input, mode)).string();
-    lib.log.reset_counts();
-    bool failed = Velgrin(input.c_str(), output.c_str(), mode) != 0;
+    RunFiles files{input, (std::filesystem::path(dir) / output_name(input, mode)).string()};
+    // Found before the input is read, which may take a while.
+    if (int problem = why_unwritable(files.output)) {
+      report_file_problem(files.output, problem);
+      status = 1;
+      continue;
+    }
+    bool failed = Velgrin(input.c_str(), files.output.c_str(), mode) != 0;
     if (failed) status = 1;
-    std::fprintf(stderr, "velgrin: %s -> %s: %s%s\n", input.c_str(), output.c_str(),
-                 failed ? "failed, " : "", summary(lib.log).c_str());
+    report_run(lib, files, failed, quiet);
   }
   return status;
 }

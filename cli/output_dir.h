@@ -16,11 +16,11 @@ const char* output_extension(int mode);
 // The input's file name without its last extension, with the mode's one.
 std::string output_name(const std::string& input, int mode);
 
-// Converts every input into dir (created when missing), one summary line on
-// stderr per input. The exit status: 0 when every input converted, 1 when
-// one failed (the others are still converted), 2 when two inputs would
+// Converts every input into dir (created when missing), each input's report
+// on stderr after its run. The exit status: 0 when every input converted, 1
+// when one failed (the others are still converted), 2 when two inputs would
 // write the same output.
 int convert_into_dir(Library& lib, const std::vector<std::string>& inputs,
-                     const std::string& dir, int mode);
+                     const std::string& dir, int mode, bool quiet);
 
 }  // namespace velgrin::cli

@@ -4,19 +4,36 @@
 // within the call, so each message is on disk when the call returns. Only the
 // first message after the library is loaded empties the file; later messages
 // of the same process, also those of later runs, are appended.
+//
+// Beside the file, the log keeps the messages of the current run with the
+// input line each one is about, for the command line to show; the file does
+// not carry the line.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/format.h"
 
 namespace velgrin {
 
+// What a message is about when it is about no input line.
+constexpr int kAboutInputFile = 0;
+constexpr int kAboutOutputFile = -1;
+
+struct LogEntry {
+  bool warning = false;
+  // The input line the message is about (from 1), or kAboutInputFile or
+  // kAboutOutputFile.
+  int line = kAboutInputFile;
+  std::string text;  // without the prefix and the echo line
+};
+
 class Log {
  public:
-  // Seen by the CLI: every message as it is logged, without its prefix.
+  // Seen by tests: every message as it is logged, without its prefix.
   using Observer = std::function<void(bool warning, std::string_view message)>;
 
   // warning: 0 for an error, anything else for a warning. An error is followed
@@ -44,21 +61,54 @@ class Log {
   void set_echo_line(std::string_view line) { echoLine_ = line; }
   void keep_echo_line();
 
+  // The input line that the messages logged from now on are about: the
+  // reader sets the line it reads, a writer the line of the record it
+  // writes. Not the echo line: a writer's errors still echo the last line
+  // read, as the log always did.
+  void set_line(int line) { line_ = line; }
+  int line() const { return line_; }
+
+  // Forgets the messages, counts and failures of the run before.
+  void start_run();
+  // The messages of this run, in the order they were logged.
+  const std::vector<LogEntry>& entries() const { return entries_; }
   int errors() const { return errors_; }
   int warnings() const { return warnings_; }
-  void reset_counts() { errors_ = warnings_ = 0; }
+  // The errno of the first message of this run that could not be written to
+  // the file, or 0 when every one was.
+  int write_failure() const { return writeFailure_; }
+
   void set_observer(Observer observer) { observer_ = std::move(observer); }
   void set_file_name(std::string name) { fileName_ = std::move(name); }
   const std::string& file_name() const { return fileName_; }
 
  private:
+  void note_failure(int error);
+
   std::string_view echoLine_;
   std::string echoCopy_;  // what echoLine_ views once kept
   bool writtenSinceLoad_ = false;
+  int line_ = kAboutInputFile;
+  std::vector<LogEntry> entries_;
   int errors_ = 0;
   int warnings_ = 0;
+  int writeFailure_ = 0;
   Observer observer_;
   std::string fileName_ = "IKERROR.LOG";
+};
+
+// Messages logged while it lives are about the given line; the line before
+// comes back at its end. A writer opens one for each record it writes.
+class LogLineScope {
+ public:
+  LogLineScope(Log& log, int line) : log_(log), before_(log.line()) { log.set_line(line); }
+  ~LogLineScope() { log_.set_line(before_); }
+  LogLineScope(const LogLineScope&) = delete;
+  LogLineScope& operator=(const LogLineScope&) = delete;
+
+ private:
+  Log& log_;
+  int before_;
 };
 
 }  // namespace velgrin

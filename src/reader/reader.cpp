@@ -58,6 +58,7 @@ void dispatch_logical_line(ReaderState& state, std::string_view line, int lineNu
   if (!line.empty() && line[0] == '!') return;
   ReadContext& context = state.context;
   context.log.set_echo_line(line);
+  context.log.set_line(lineNumber);
   context.rowAhead = row.count > 0 ? &row : nullptr;
   if (row.data && context.dataRows) dispatch_data_row(state, lineNumber);
   else dispatch_line(state, line, lineNumber);
@@ -117,6 +118,7 @@ int read_lines(ReaderState& state, LineBlocks& reader, int& tooLongLine, int& re
     bool continued = !lookahead.empty() && lookahead[0] == '&';
     if (continued) {
       if (pending.text().size() + lookahead.size() - 1 >= kMaxLogicalLine + 1) {
+        state.context.log.set_line(n);
         state.context.log.error("ABORT in Line %i - Continuation exceeds max length", n);
         return -1;
       }
@@ -134,6 +136,7 @@ int read_lines(ReaderState& state, LineBlocks& reader, int& tooLongLine, int& re
       // line that it continues.
       if (continued || !pending.text().empty()) dispatch_logical_line(state, pending.text(), n + 1, RowFields());
       if (reader.read_error()) {
+        state.context.log.set_line(kAboutInputFile);
         state.context.log.error("Could not read file to the end");
         return -1;
       }
@@ -211,6 +214,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
   const ReadAhead& readAhead = setup.readAhead;
   Log& log = context.log;
   log.set_echo_line(std::string_view());
+  log.set_line(kAboutInputFile);
 
   std::unique_ptr<std::FILE, FileCloser> file(path && !is_directory(path) ? std::fopen(path, "rb") : nullptr);
   if (!file) {
@@ -227,11 +231,13 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
     // The blocks read ahead need memory of their own: without it the rest
     // of the file cannot be read.
     context.standingAnswer = 0;
+    log.set_line(reading);
     log.error("LINE %d - unable to allocate memory!", reading);
     return -1;
   }
   context.standingAnswer = 0;
   if (tooLongLine != 0) {
+    log.set_line(tooLongLine);
     log.error("ABORT in Line %i - to long line", tooLongLine);
     return -1;
   }

@@ -8,12 +8,15 @@ namespace velgrin {
 Library::Library() : host(HostInterface::platform()) {}
 
 int Library::run(const char* input, const char* output, int mode) {
+  log.start_run();
   store.clear();
   unitCache.clear();
   const bool writes = mode == 0 || mode == 1;
   // What no writer will read is not kept: a check of a large file stays quick.
   if (read(input, writes) < 0) return -1;
   if (writes) {
+    // A writer's message is about the whole input until it names its record.
+    log.set_line(kAboutInputFile);
     if (write_export_file(*this, output, mode) < 0) return -1;
   }
   if (emptyAfterRun) {

@@ -7,7 +7,9 @@
 // an empty property list, which is not the same as having none. Counts are
 // kept beside their arrays because some arrays carry an extra empty entry.
 // References to other records are plain pointers into the store, which owns
-// every record.
+// every record. Each record keeps its input line, so that a writer's message
+// about it can point the user there: a scalar record its data line, a
+// component its CID line, a block its opening line.
 #pragma once
 
 #include <cfloat>
@@ -50,6 +52,7 @@ struct StructureEntry {
 };
 
 struct ComponentRecord {  // list 2
+  int line = 0;  // the input line it was read from
   std::string cid;        // width 20
   std::string name;       // width 256
   std::string casNumber;  // width 12
@@ -62,6 +65,7 @@ struct ComponentRecord {  // list 2
 };
 
 struct PropertyRecord {  // list 3
+  int line = 0;  // the input line it was read from
   std::string property;  // width 13
   ComponentRecord* component = nullptr;
   double value = 0.0;
@@ -72,6 +76,7 @@ struct PropertyRecord {  // list 3
 };
 
 struct ParameterRecord {  // list 4
+  int line = 0;  // the input line it was read from
   std::string model;      // width 13
   std::string parameter;  // width 15
   int index = 0;
@@ -82,6 +87,7 @@ struct ParameterRecord {  // list 4
 using TextList = std::optional<std::vector<std::string>>;
 
 struct PureTableRecord {  // list 5
+  int line = 0;  // the input line it was read from
   SourceKeyRecord* sourceKey = nullptr;
   ComponentRecord* component = nullptr;
   int propertyCount = 0;
@@ -104,6 +110,7 @@ struct PureTableRecord {  // list 5
 };
 
 struct FunctionRecord {  // list 6
+  int line = 0;  // the input line it was read from
   SourceKeyRecord* sourceKey = nullptr;
   ComponentRecord* component = nullptr;
   std::string function;  // width 13
@@ -120,6 +127,7 @@ struct FunctionRecord {  // list 6
 };
 
 struct MixtureTableRecord {  // list 7
+  int line = 0;  // the input line it was read from
   SourceKeyRecord* sourceKey = nullptr;
   int componentCount = 0;
   std::optional<std::vector<ComponentRecord*>> components;
@@ -150,6 +158,7 @@ struct BinaryEntry {
 };
 
 struct BinaryBlockRecord {  // list 8
+  int line = 0;  // the input line it was read from
   std::string method;     // width 13
   std::string qualifier;  // width 13
   int number = 0;
@@ -164,6 +173,7 @@ struct GroupParameterEntry {
 };
 
 struct GroupParameterRecord {  // list 9
+  int line = 0;  // the input line it was read from
   std::string method;  // width 13
   std::vector<std::string> parameterNames;  // width 13 each
   int parameterCount = 0;
@@ -179,6 +189,7 @@ struct GroupInteractionEntry {
 };
 
 struct GroupInteractionRecord {  // list 10
+  int line = 0;  // the input line it was read from
   std::string method;  // width 13
   std::vector<GroupInteractionEntry> entries;
   int entryCount = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/test_support.h"
@@ -23,17 +24,55 @@ CliRun run_cli(const std::string& args) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::read_file("stderr.txt")};
 }
 
-TEST(Cli, MissingInput) {
+// The log as the summary line names it.
+std::string log_path() { return std::filesystem::absolute("IKERROR.LOG").string(); }
+
+// A file that cannot be opened is named with the system's reason, -q or not;
+// the log holds what it always held.
+TEST(Cli, FilesThatCannotBeOpenedAreNamedWithTheReason) {
 #ifdef _WIN32
-  GTEST_SKIP() << "the summary shows Windows paths";
+  GTEST_SKIP() << "the summary shows Windows paths and texts";
 #endif
   test::ScratchDir dir;
-  CliRun r = run_cli("missing.ppdx out.inp");
+  CliRun r = run_cli("-q missing.ppdx out.inp");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(test::read_file("IKERROR.LOG"), "ERROR  : Could not open file to read\n--->\n\n");
-  EXPECT_NE(r.err.find("velgrin: 1 error, no warnings logged to " + dir.path() + "/IKERROR.LOG"),
-            std::string::npos)
-      << r.err;
+  EXPECT_EQ(r.err, "velgrin: missing.ppdx: No such file or directory\n"
+                   "velgrin: missing.ppdx -> out.inp: failed, 1 error, no warnings logged to " +
+                       log_path() + "\n");
+  EXPECT_FALSE(test::file_exists("out.inp"));
+
+  // An output that cannot be written is found before the input is read.
+  std::remove("IKERROR.LOG");
+  test::write_file("in.ppdx", "PURE-COMP-DATA\nPROPERTIES\nMW nobody 1 g/mol 0 g/mol x 1\nEND\nEND\n");
+  test::make_dir("out.inp");
+  struct Case {
+    const char* output;
+    const char* reason;
+  } cases[] = {{"no-dir/out.inp", "No such file or directory"}, {"out.inp", "Is a directory"},
+               {"in.ppdx/out.inp", "Not a directory"}};
+  for (const Case& c : cases) {
+    r = run_cli(std::string("in.ppdx ") + c.output);
+    EXPECT_EQ(r.status, 1) << c.output;
+    EXPECT_EQ(r.err, std::string("velgrin: ") + c.output + ": " + c.reason + "\n");
+    EXPECT_FALSE(test::file_exists("IKERROR.LOG")) << "the input was read for " << c.output;
+  }
+}
+
+// The messages still show on stderr; the summary does not name a log that
+// holds none of them.
+TEST(Cli, AnUnwritableLogIsSaid) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the summary shows Windows paths and texts";
+#endif
+  test::ScratchDir dir;
+  test::make_dir("IKERROR.LOG");
+  test::write_file("in.ppdx", "SOURCE\nEND\n" + std::string(81, 'a') + "\n");
+  CliRun r = run_cli("in.ppdx out.inp");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "in.ppdx:3: error: ABORT in Line 3 - to long line\n"
+                   "velgrin: in.ppdx -> out.inp: failed, 1 error, no warnings; messages could not be written to " +
+                       log_path() + ": Is a directory\n");
 }
 
 TEST(Cli, TooLongLineAndEmptyFile) {
@@ -44,7 +83,7 @@ TEST(Cli, TooLongLineAndEmptyFile) {
   test::write_file("empty.ppdx", "");
   CliRun r = run_cli("--mode 1 empty.ppdx out.bkp");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("velgrin: no errors, no warnings"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "velgrin: empty.ppdx -> out.bkp: no errors, no warnings\n");
 }
 
 TEST(Cli, CheckWritesNothing) {
@@ -55,35 +94,98 @@ TEST(Cli, CheckWritesNothing) {
   EXPECT_EQ(test::read_file("out.inp"), "untouched");
 }
 
-TEST(Cli, UsageErrors) {
+// What is wrong, and where to read more: two lines, exit status 2.
+TEST(Cli, UsageErrorsInTwoLines) {
   test::ScratchDir dir;
-  for (const char* args : {"", "one", "a b c", "--mode 3 a b", "--bogus a b", "--check", "-m", "-o",
-                           "-o out", "-o out --check a"}) {
-    CliRun r = run_cli(args);
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("usage: velgrin"), std::string::npos) << args;
+  struct Case {
+    const char* args;
+    const char* error;
+  } cases[] = {
+      {"", "missing INPUT and OUTPUT"},
+      {"one", "missing OUTPUT after one"},
+      {"a b c", "expected INPUT and OUTPUT, not 3 files"},
+      {"--mode 3 a b", "mode must be 0 or 1, not '3'"},
+      {"-m3 a b", "mode must be 0 or 1, not '3'"},
+      {"--mode= a b", "mode must be 0 or 1, not ''"},
+      {"--bogus a b", "unrecognized option '--bogus'"},
+      {"-x a b", "invalid option -- 'x'"},
+      {"--ver", "option '--ver' is ambiguous"},
+      {"--check=yes a", "option '--check' doesn't allow an argument"},
+      {"--check", "--check takes one INPUT, not 0"},
+      {"-m", "option requires an argument -- 'm'"},
+      {"--databank", "option '--databank' requires an argument"},
+      {"-o", "option requires an argument -- 'o'"},
+      {"-o out", "-o DIR takes one or more INPUTs"},
+      {"-o out --check a", "-o and --check exclude each other"},
+      {"--answer=maybe a b", "--answer must be ask, yes, no, yes-all or no-all, not 'maybe'"},
+#ifndef _WIN32  // a double quote in cmd.exe's command line quotes the rest
+      // The backup file names the host version as MM "...".
+      {"--host-version=9\\\"1 a b", "--host-version cannot hold a double quote: 9\"1"},
+#endif
+  };
+  for (const Case& c : cases) {
+    CliRun r = run_cli(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err, std::string("velgrin: ") + c.error + "\nTry 'velgrin --help' for more information.\n");
   }
   EXPECT_EQ(run_cli("--help").status, 0);
   EXPECT_EQ(run_cli("--version").status, 0);
+}
+
+// Values attached as getopt takes them, short flags bundled, long names
+// abbreviated.
+TEST(Cli, OptionValuesAttachedOrApart) {
+  test::ScratchDir dir;
+  test::write_file("in.ppdx", "COMP-DEF\nCID a\nEND\nEND\n");
+  std::string expected;
+  for (const char* args : {"--mode 1", "--mode=1", "-m1", "-qm1", "-m 1", "--mo=1", "--host-version=9.0 -m1"}) {
+    std::remove("out.bkp");
+    CliRun r = run_cli(std::string(args) + " in.ppdx out.bkp");
+    EXPECT_EQ(r.status, 0) << args << r.err;
+    std::string output = test::read_file("out.bkp");
+    EXPECT_NE(output.find("? SETUP MAIN ?"), std::string::npos) << args;
+    if (expected.empty()) expected = output;
+    EXPECT_EQ(output, expected) << args;
+  }
+  EXPECT_EQ(run_cli("-o=out -- in.ppdx").status, 0);
+  EXPECT_TRUE(test::file_exists("=out/in.inp"));
 }
 
 constexpr const char* kUnknownCid =
     "COMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nPROPERTIES\n"
     "MW steam 18.015 g/mol 0 g/mol IAPWS 1\nEND\nEND\n";
 
-TEST(Cli, VerbosePrintsEachMessageAsLogged) {
+// Each message as compilers print them, at the line it is about; -v is the
+// default, -q prints the summary line alone.
+TEST(Cli, MessagesAtTheirLinesUnlessQuiet) {
   test::ScratchDir dir;
   test::write_file("in.ppdx", kUnknownCid);
-  CliRun quiet = run_cli("in.ppdx out.inp");
-  EXPECT_EQ(quiet.err.find("unknown CID"), std::string::npos) << quiet.err;
-  CliRun loud = run_cli("-v in.ppdx out.inp");
-  EXPECT_EQ(loud.status, 0);
-  EXPECT_EQ(loud.err.find("ERROR  : LINE 7 - unknown CID\n"), 0u) << loud.err;
-  EXPECT_NE(loud.err.find("\nvelgrin: 1 error, no warnings"), std::string::npos) << loud.err;
+  const std::string summary = "velgrin: in.ppdx -> out.inp: 1 error, no warnings logged to " + log_path() + "\n";
+  CliRun plain = run_cli("in.ppdx out.inp");
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.err, "in.ppdx:7: error: LINE 7 - unknown CID\n" + summary);
+  EXPECT_EQ(run_cli("-v in.ppdx out.inp").err, plain.err);
+  EXPECT_EQ(run_cli("--quiet in.ppdx out.inp").err, summary);
 }
 
-// Each input gets its own summary line with its own counts; a failed input
-// does not stop the others but makes the exit status 1.
+// The simulator knows a component by its output ID only.
+TEST(Cli, NotesForIdsThatDifferFromTheCid) {
+  test::ScratchDir dir;
+  test::write_file("in.ppdx",
+                   "COMP-DEF\nCID ethylbenzene\nEND\nCID Water\nEND\nCID propanol-1\nEND\n"
+                   "CID propanol-2\nEND\nEND\n");
+  CliRun r = run_cli("in.ppdx out.inp");
+  EXPECT_EQ(r.err,
+            "in.ppdx:2: note: component ethylbenzene is written as ETHYLBEN\n"
+            "in.ppdx:6: note: component propanol-1 is written as PROPANOL\n"
+            "in.ppdx:8: note: component propanol-2 is written as PROPAN-1\n"
+            "velgrin: in.ppdx -> out.inp: no errors, no warnings\n");
+  EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
+  EXPECT_EQ(run_cli("-q in.ppdx out.inp").err, "velgrin: in.ppdx -> out.inp: no errors, no warnings\n");
+}
+
+// Each input gets its own messages and summary line with its own counts; a
+// failed input does not stop the others but makes the exit status 1.
 TEST(Cli, OutputDirConvertsEveryInput) {
 #ifdef _WIN32
   GTEST_SKIP() << "the summary shows Windows paths";
@@ -97,15 +199,24 @@ TEST(Cli, OutputDirConvertsEveryInput) {
   EXPECT_FALSE(test::file_exists("out/sub/missing.bkp"));
   EXPECT_TRUE(test::file_exists("out/sub/good.v14.bkp"));
   EXPECT_EQ(r.err,
+            "bad.ppdx:7: error: LINE 7 - unknown CID\n"
             "velgrin: bad.ppdx -> out/sub/bad.bkp: 1 error, no warnings logged to " +
-                dir.file("IKERROR.LOG") + "\n" +
+                log_path() + "\n" +
+                "velgrin: missing.ppdx: No such file or directory\n"
                 "velgrin: missing.ppdx -> out/sub/missing.bkp: failed, 1 error, no warnings logged to " +
-                dir.file("IKERROR.LOG") + "\n" +
+                log_path() + "\n" +
                 "velgrin: good.v14.ppdx -> out/sub/good.v14.bkp: no errors, no warnings\n");
 
   r = run_cli("-o out good.v14.ppdx");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(test::file_exists("out/good.v14.inp"));
+
+  // An output that is a directory fails that input before it is read.
+  test::make_dir("out/bad.inp");
+  r = run_cli("-q -o out bad.ppdx good.v14.ppdx");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velgrin: out/bad.inp: Is a directory\n"
+                   "velgrin: good.v14.ppdx -> out/good.v14.inp: no errors, no warnings\n");
 }
 
 TEST(Cli, OutputDirRefusesInputsOfOneName) {

@@ -72,6 +72,8 @@ std::string read_file(const std::string& path) {
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
 
+void make_dir(const std::string& path) { std::filesystem::create_directories(path); }
+
 Conversion convert_file(const std::string& inputPath, int mode, Library* lib) {
   std::string input = std::filesystem::absolute(inputPath).string();
   ScratchDir dir;

@@ -27,6 +27,7 @@ class ScratchDir {
 void write_file(const std::string& path, const std::string& content);
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
+void make_dir(const std::string& path);
 
 struct Conversion {
   int result = 0;

@@ -43,7 +43,7 @@ class BinaryParameterHandler : public BlockHandler {
       return -1;
     }
     current_ = nullptr;
-    BinaryBlockRecord& block = block_record(context_.keepRecords, context_.store.binaryBlocks, reused_);
+    BinaryBlockRecord& block = block_record(context_.keepRecords, context_.store.binaryBlocks, reused_, lineNumber);
     current_ = &block;
     copy_bounded(context_.log, block.method, fields[method], 13, lineNumber);
     copy_bounded(context_.log, block.qualifier, fields[method + 1], 13, lineNumber);

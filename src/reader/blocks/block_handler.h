@@ -26,12 +26,12 @@ class BlockHandler {
 // The record that a block's lines fill: a new one at the end of the store's
 // list, or, in a run that writes nothing, the handler's own, emptied. No line
 // reads the record of a block before it, so such a run still makes every
-// check, in the memory of one block.
+// check, in the memory of one block. It keeps the opening line.
 template <class List, class Record>
-Record& block_record(bool keep, List& list, Record& reused) {
-  if (keep) return list.append();
-  reused = Record();
-  return reused;
+Record& block_record(bool keep, List& list, Record& reused, int lineNumber) {
+  Record& record = keep ? list.append() : (reused = Record());
+  record.line = lineNumber;
+  return record;
 }
 
 std::unique_ptr<BlockHandler> make_source_key_handler(ReadContext& context);         // source_block.cpp

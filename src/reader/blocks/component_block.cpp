@@ -80,6 +80,7 @@ class ComponentHandler : public BlockHandler {
     make_unique_id(outputId);
 
     ComponentRecord& component = context_.store.components.append();
+    component.line = lineNumber;
     current_ = &component;
     copy_bounded(context_.log, component.cid, identifier, 20, lineNumber);
     if (!component.cid.empty()) context_.store.index_component(component);

@@ -60,9 +60,9 @@ class FunctionHandler : public BlockHandler {
  public:
   explicit FunctionHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view, int) override {
+  int open(std::string_view, int lineNumber) override {
     current_ = nullptr;
-    current_ = &block_record(context_.keepRecords, context_.store.functions, reused_);
+    current_ = &block_record(context_.keepRecords, context_.store.functions, reused_, lineNumber);
     return 0;
   }
 

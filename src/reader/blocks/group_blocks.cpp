@@ -21,7 +21,7 @@ class GroupParameterHandler : public BlockHandler {
     Fields fields;
     if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return 0;
     current_ = nullptr;
-    GroupParameterRecord& block = block_record(context_.keepRecords, context_.store.groupParameters, reused_);
+    GroupParameterRecord& block = block_record(context_.keepRecords, context_.store.groupParameters, reused_, lineNumber);
     current_ = &block;
     copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     block.parameterNames.resize(fields.size() - 1);
@@ -69,7 +69,7 @@ class GroupInteractionHandler : public BlockHandler {
     Fields fields;
     split_fields(line, fields, 1, kBlankSeparated);
     current_ = nullptr;
-    GroupInteractionRecord& block = block_record(context_.keepRecords, context_.store.groupInteractions, reused_);
+    GroupInteractionRecord& block = block_record(context_.keepRecords, context_.store.groupInteractions, reused_, lineNumber);
     current_ = &block;
     copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     return 0;

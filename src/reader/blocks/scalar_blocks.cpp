@@ -52,6 +52,7 @@ Record* append_record(ReadContext& context, RecordList<Record>& list, const Text
     return nullptr;
   }
   Record& record = list.append();
+  record.line = lineNumber;
   for (const TextField<Record>& text : texts) {
     copy_bounded(context.log, record.*text.field, text.text, text.width, lineNumber);
   }

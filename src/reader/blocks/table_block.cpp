@@ -74,11 +74,11 @@ class TableHandler : public BlockHandler, public DataRowTaker {
  public:
   explicit TableHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view, int) override {
+  int open(std::string_view, int lineNumber) override {
     close();
     const bool keep = context_.keepRecords;
-    if constexpr (kMixture) current_ = &block_record(keep, context_.store.mixtureTables, reused_);
-    else current_ = &block_record(keep, context_.store.pureTables, reused_);
+    if constexpr (kMixture) current_ = &block_record(keep, context_.store.mixtureTables, reused_, lineNumber);
+    else current_ = &block_record(keep, context_.store.pureTables, reused_, lineNumber);
     current_->rows = TableRows(context_.store.tableCells);
     return 0;
   }
