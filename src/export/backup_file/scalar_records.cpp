@@ -51,7 +51,7 @@ void write_pval_line(Output& out, std::string_view start, std::string_view name,
 }  // namespace
 
 void write_scalar_property_record(Library& lib, Output& out, int& section) {
-  PropertyChecks checks(lib);
+  PropertyChecks checks(lib, OneSettingPer::simulatorName);
   count_property_layout(lib, checks);
   if (!lib.store.properties.empty()) {
     out.print("? PROPERTIES PARAMETERS UNARY SCALAR \"PD-%d\" ?", ++section);

@@ -1,5 +1,8 @@
 #include "export/common/scalar_layout.h"
 
+#include <array>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,6 +80,29 @@ const ScalarPropertyRow* find_property_row(std::string_view property) {
     if (iequals(row.ppdxName, property)) return &row;
   }
   return nullptr;
+}
+
+constexpr std::size_t kPropertyRows = std::size(kScalarProperties);
+
+// The position of the first row with the row's simulator name, so that the
+// rows of one name (HFV and HF0V) share one key.
+std::size_t first_row_of_name(const ScalarPropertyRow& row) {
+  static const std::array<std::size_t, kPropertyRows> firstRows = [] {
+    std::array<std::size_t, kPropertyRows> rows{};
+    for (std::size_t i = 0; i < kPropertyRows; ++i) {
+      rows[i] = i;
+      const char* name = kScalarProperties[i].simulatorName;
+      for (std::size_t j = 0; name && j < i; ++j) {
+        const char* earlier = kScalarProperties[j].simulatorName;
+        if (earlier && std::strcmp(earlier, name) == 0) {
+          rows[i] = j;
+          break;
+        }
+      }
+    }
+    return rows;
+  }();
+  return firstRows[static_cast<std::size_t>(&row - kScalarProperties)];
 }
 
 // Counts usable records up to, not including, the first usable one of
@@ -172,15 +198,32 @@ UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Lo
   return usable;
 }
 
-PropertyChecks::PropertyChecks(Library& lib) : lib_(lib) {
+PropertyChecks::PropertyChecks(Library& lib, OneSettingPer per) : lib_(lib) {
   checks_.reserve(lib.store.properties.count());
-  for (const PropertyRecord& record : lib.store.properties) checks_.push_back(check_property(lib.unitCache, record, nullptr));
+  for (const PropertyRecord& record : lib.store.properties) {
+    checks_.push_back({check_property(lib.unitCache, record, nullptr)});
+  }
+  leave_out_differing_settings(per);
+}
+
+void PropertyChecks::leave_out_differing_settings(OneSettingPer per) {
+  // Keyed by category number, or by the position of the name's first row.
+  constexpr std::size_t kKeys = 64;
+  static_assert(kDimensionless < kKeys && kPropertyRows <= kKeys);
+  std::array<const std::string*, kKeys> fixed{};
+  for (Check& c : checks_) {
+    if (!c.usable.setting) continue;
+    std::size_t key = per == OneSettingPer::category ? static_cast<std::size_t>(c.usable.row->category)
+                                                      : first_row_of_name(*c.usable.row);
+    if (!fixed[key]) fixed[key] = c.usable.setting;
+    else if (*fixed[key] != *c.usable.setting) c = {UsableProperty{}, fixed[key]};
+  }
 }
 
 const UsableProperty& PropertyChecks::check(std::size_t record, Log* report) const {
-  const UsableProperty& usable = checks_[record];
-  if (!usable && report) check_property(lib_.unitCache, lib_.store.properties[record], report);
-  return usable;
+  const Check& c = checks_[record];
+  if (!c.usable && report && !c.differsFrom) check_property(lib_.unitCache, lib_.store.properties[record], report);
+  return c.usable;
 }
 
 std::string written_setting(const std::string& setting) {
@@ -263,6 +306,12 @@ void report_left_out_properties(Library& lib, const PropertyChecks& checks, cons
   std::size_t next = 0;  // the layout's items are the usable records in order
   for (std::size_t i = 0; i < checks.size(); ++i) {
     const PropertyRecord& record = lib.store.properties[i];
+    if (const std::string* fixed = checks.differing_setting(i)) {
+      lib.log.warning("Unit <%s> for property <%s> of component <%s> differs from %s in this section"
+                      " - value not written",
+                      record.unit, record.property, written_id(*record.component, ids), written_setting(*fixed));
+      continue;
+    }
     if (!checks.check(i, &lib.log)) continue;
     if (layout.items[next++].secondValue) report_second_value(lib.log, record.property, *record.component, ids);
   }

@@ -41,20 +41,39 @@ struct UsableProperty {
 // Checks a property record; with a log, reports why it is not usable.
 UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Log* report);
 
+// Which records of a section must share one unit setting. The
+// input-language file declares the units of a whole section in one IN-UNITS
+// statement, one setting per unit category; the backup format gives each
+// simulator name one unit label in its PROP-LIST.
+enum class OneSettingPer { category, simulatorName };
+
 // Every property record checked once, without reporting, for the passes of
 // one section. A pass that reports checks an unusable record again with the
 // log, so that each pass reports exactly as before.
+//
+// The first usable record with a setting fixes the setting of its category
+// or name; a later record whose setting differs is not usable for any pass,
+// as the simulator would read its value in the fixed unit. Only the PVAL
+// pass reports it (report_left_out_properties).
 class PropertyChecks {
  public:
-  explicit PropertyChecks(Library& lib);
+  PropertyChecks(Library& lib, OneSettingPer per);
   // The check of the record at a position of list 3; with a log, an unusable
-  // record is reported.
+  // record is reported, unless its setting differs from the fixed one.
   const UsableProperty& check(std::size_t record, Log* report) const;
+  // The fixed setting that the record's own differs from, or null.
+  const std::string* differing_setting(std::size_t record) const { return checks_[record].differsFrom; }
   std::size_t size() const { return checks_.size(); }
 
  private:
+  struct Check {
+    UsableProperty usable;
+    const std::string* differsFrom = nullptr;
+  };
+  void leave_out_differing_settings(OneSettingPer per);
+
   Library& lib_;
-  std::vector<UsableProperty> checks_;
+  std::vector<Check> checks_;
 };
 
 // A setting as written: the dipole moment's unit is spelled the simulator's way.
@@ -113,7 +132,8 @@ enum class IdCase { asStored, upper };
 
 // The reports of the PVAL pass, which meets every record of its list once,
 // in list order: each record that it leaves out, with the reason. This is
-// the one walk that reports a record given twice.
+// the one walk that reports a setting that differs from the fixed one, or a
+// record given twice.
 void report_left_out_properties(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids);
 void report_left_out_parameters(Library& lib, const ScalarLayout& layout, IdCase ids);
 

@@ -91,7 +91,7 @@ void write_parameter_values(Output& out, const std::string& id, const std::vecto
 }  // namespace
 
 void write_scalar_property_section(Library& lib, Output& out, int& section) {
-  PropertyChecks checks(lib);
+  PropertyChecks checks(lib, OneSettingPer::category);
   PropertyLayoutCounts counts = count_property_layout(lib, checks);
   if (!lib.store.properties.empty()) out.print("PROP-DATA PD-%d\n", ++section);
   write_in_units(lib, checks, out, counts.distinctSettings);

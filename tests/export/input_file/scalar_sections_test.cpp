@@ -27,6 +27,15 @@ std::string parameter_section(Library& lib, int& section) {
   return out.text();
 }
 
+// The property section of mode 0, or the property record of mode 1.
+std::string properties_in_form(Library& lib, int mode) {
+  Output out;
+  int section = 0;
+  if (mode == 0) write_scalar_property_section(lib, out, section);
+  else write_scalar_property_record(lib, out, section);
+  return out.text();
+}
+
 TEST(ScalarSections, EmptyListsWriteOnlyTheirLineEnds) {
   Library lib;
   int section = 0;
@@ -113,14 +122,61 @@ TEST(ScalarSections, UnusablePropertiesAreReportedByEveryWalkThatMeetsThem) {
     add_property(lib, b, "MW", 3.0);
     add_property(lib, b, "VO25", 4.0);
     add_property(lib, b, "RGYR", 5.0, "m");
-    Output out;
-    int section = 0;
-    if (mode == 0) write_scalar_property_section(lib, out, section);
-    else write_scalar_property_record(lib, out, section);
+    std::string text = properties_in_form(lib, mode);
     EXPECT_EQ(test::read_file("IKERROR.LOG"), first + later + first + first + later + first + first + later)
         << "mode " << mode;
     if (mode == 0) {
-      EXPECT_EQ(out.text(), "PROP-DATA PD-1\n\n  PROP-LIST   MW \n\n  PVAL     A 2 \n  PVAL     B 3 \n\n");
+      EXPECT_EQ(text, "PROP-DATA PD-1\n\n  PROP-LIST   MW \n\n  PVAL     A 2 \n  PVAL     B 3 \n\n");
+    }
+  }
+}
+
+// A setting that differs from the fixed one makes its record unusable for
+// every walk, so that the walks ending at the second component's first
+// usable record reach B's VO25 too; only the PVAL pass reports it. Mode 0 fixes one setting per unit category, mode 1
+// one per simulator name, so TB in C differs only in mode 0, and HF0V,
+// which gives DHFORM as HFV does, differs in both.
+TEST(ScalarSections, DifferingSettingsAreReportedOnceInListOrder) {
+  const std::string hlsm = "WARNING: Property HLSM not supported by Corvane\n";
+  const std::string vo25 = "WARNING: Property VO25 not supported by Corvane\n";
+  auto differs = [](const std::string& unit, const std::string& property, const std::string& id,
+                    const std::string& setting) {
+    return "WARNING: Unit <" + unit + "> for property <" + property + "> of component <" + id + "> differs from " +
+           setting + " in this section - value not written\n";
+  };
+  const std::string tb = differs("C", "TB", "A", "TEMPERATURE=K");
+  const std::string tc = differs("C", "TC", "B", "TEMPERATURE=K");
+  const std::string hf0v = differs("cal/mol", "HF0V", "B", "MOLE-ENTHALPY='J/KMOL'");
+  for (int mode : {0, 1}) {
+    test::ScratchDir dir;
+    Library lib;
+    ComponentRecord& a = add_component(lib, "A");
+    ComponentRecord& b = add_component(lib, "B");
+    add_property(lib, a, "HLSM", 1.0);
+    add_property(lib, a, "TC", 500, "K");
+    add_property(lib, a, "TB", 80, "C");
+    add_property(lib, b, "TC", 200, "C");
+    add_property(lib, b, "VO25", 4.0);
+    add_property(lib, b, "HFV", -200, "kJ/mol");
+    add_property(lib, b, "HF0V", -190, "cal/mol");
+    std::string text = properties_in_form(lib, mode);
+    // Four walks before the PVAL pass in either form.
+    std::string before = hlsm + vo25 + hlsm + vo25 + hlsm + vo25 + hlsm + vo25;
+    std::string log = before + hlsm + (mode == 0 ? tb : "") + tc + vo25 + hf0v;
+    EXPECT_EQ(test::read_file("IKERROR.LOG"), log) << "mode " << mode;
+    if (mode == 0) {
+      EXPECT_EQ(text,
+                "PROP-DATA PD-1\n"
+                "  IN-UNITS SI TEMPERATURE=K &\n"
+                "              MOLE-ENTHALPY='J/KMOL' \n"
+                "\n"
+                "  PROP-LIST   TC /  DHFORM \n"
+                "\n"
+                "  PVAL     A 500 / * \n"
+                "  PVAL     B * / -2E+08 \n"
+                "\n");
+    } else {
+      EXPECT_NE(text.find(" PARAMNAME = TB SETNO = 1 UNITROW = 22 UNITLABEL = C / \n"), std::string::npos);
     }
   }
 }
