@@ -5,6 +5,8 @@
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
 #include "export/common/workers.h"
+#include "export/common/write_context.h"
+#include "text/text.h"
 
 namespace velgrin {
 namespace {
@@ -12,33 +14,39 @@ namespace {
 // The tables' rows are formatted on this many threads at most.
 constexpr unsigned kExportWorkers = 8;
 
-void write_input_file(Library& lib, Output& out, int& section) {
+void write_input_file(Library& lib, WriteContext& context, Output& out) {
+  int& section = context.section;
   RunClass runClass = lib.store.pureTables.empty() && lib.store.mixtureTables.empty()
                           ? RunClass::Flowsheet
                           : RunClass::Drs;
   write_input_header(out, runClass);
   write_components_paragraph(lib, out);
   write_properties_paragraph(lib, out);
-  write_scalar_property_section(lib, out, section);
-  write_scalar_parameter_section(lib, out, section);
+  write_scalar_property_section(context, out);
+  write_scalar_parameter_section(context, out);
   write_binary_parameter_sections(lib, out, section);
   write_pure_data_groups(lib, out, section, pure_data_table());
   write_mixture_data_groups(lib, out, section, mixture_data_table());
 }
 
-void write_backup_file(Library& lib, Output& out, int& section) {
+void write_backup_file(Library& lib, WriteContext& context, Output& out) {
+  int& section = context.section;
   write_backup_header(lib, out);
   write_component_record(lib, out);
   write_option_set_records(lib, out);
-  write_scalar_property_record(lib, out, section);
+  write_scalar_property_record(context, out);
   write_function_records(lib, out);
-  write_scalar_parameter_record(lib, out, section);
+  write_scalar_parameter_record(context, out);
   write_binary_tdep_records(lib, out, section);
   write_pure_data_records(lib, out, section, pure_data_table());
   write_mixture_data_records(lib, out, section, mixture_data_table());
 }
 
 }  // namespace
+
+void upper_case_output_ids(Store& store) {
+  for (ComponentRecord& component : store.components) store.set_output_id(component, to_upper(component.outputId));
+}
 
 int write_export_file(Library& lib, const char* path, int mode) {
   // Declared first, so that no piece is still being put together when the
@@ -50,9 +58,13 @@ int write_export_file(Library& lib, const char* path, int mode) {
     lib.log.error("Unable to open Export File");
     return -1;
   }
-  int section = 0;
-  if (mode == 0) write_input_file(lib, out, section);
-  else write_backup_file(lib, out, section);
+  WriteContext context{lib.store, lib.log, lib.unitCache, lib.host.versionString};
+  if (mode == 0) {
+    write_input_file(lib, context, out);
+  } else {
+    upper_case_output_ids(lib.store);
+    write_backup_file(lib, context, out);
+  }
   // A full disk shows only when the buffered text is flushed.
   if (!out.close()) {
     lib.log.error("Unable to write Export File");

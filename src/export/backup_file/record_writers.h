@@ -8,13 +8,14 @@ namespace velgrin {
 
 struct Library;
 class Output;
+struct WriteContext;
 
 void write_backup_header(Library& lib, Output& out);                          // backup_header.cpp
 void write_component_record(Library& lib, Output& out);                       // backup_header.cpp
 void write_option_set_records(Library& lib, Output& out);                     // backup_header.cpp
-void write_scalar_property_record(Library& lib, Output& out, int& section);   // scalar_records.cpp
+void write_scalar_property_record(WriteContext& context, Output& out);        // scalar_records.cpp
 void write_function_records(Library& lib, Output& out);                       // function_records.cpp
-void write_scalar_parameter_record(Library& lib, Output& out, int& section);  // scalar_records.cpp
+void write_scalar_parameter_record(WriteContext& context, Output& out);       // scalar_records.cpp
 void write_binary_tdep_records(Library& lib, Output& out, int& section);      // binary_records.cpp
 void write_pure_data_records(Library& lib, Output& out, int& section,
                              const VocabularyTable& pureDataTable);           // pure_data_records.cpp

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "text/text.h"
 #include "units/unit_categories.h"
 #include "export/backup_file/record_writers.h"
@@ -13,12 +13,6 @@
 
 namespace velgrin {
 namespace {
-
-// The ID is written upper case, and so the store keeps it.
-const std::string& upper_case_id(Library& lib, ComponentRecord& component) {
-  lib.store.set_output_id(component, to_upper(component.outputId));
-  return component.outputId;
-}
 
 void write_property_list_entry(const PropertyChecks& checks, std::size_t recordIndex, const PropertyRecord& record,
                                bool last, Output& out) {
@@ -50,52 +44,52 @@ void write_pval_line(Output& out, std::string_view start, std::string_view name,
 
 }  // namespace
 
-void write_scalar_property_record(Library& lib, Output& out, int& section) {
-  PropertyChecks checks(lib, OneSettingPer::simulatorName);
-  count_property_layout(lib, checks);
-  if (!lib.store.properties.empty()) {
-    out.print("? PROPERTIES PARAMETERS UNARY SCALAR \"PD-%d\" ?", ++section);
+void write_scalar_property_record(WriteContext& context, Output& out) {
+  PropertyChecks checks(context, OneSettingPer::simulatorName);
+  count_property_layout(context, checks);
+  if (!context.store.properties.empty()) {
+    out.print("? PROPERTIES PARAMETERS UNARY SCALAR \"PD-%d\" ?", ++context.section);
     out.put(" ; \"SI_MOLE\" ; ");
   }
   // The pass that only checks the records, as the other form's IN-UNITS pass.
-  report_all_properties(lib, checks);
+  report_all_properties(context, checks);
 
-  ScalarLayout layout = plan_property_layout(lib, checks);
-  report_first_component_properties(lib, checks);
+  ScalarLayout layout = plan_property_layout(context, checks);
+  report_first_component_properties(context, checks);
   if (!layout.listItems.empty()) out.put(" \\ PROP-LIST \n");
   for (std::size_t i = 0; i < layout.listItems.size(); ++i) {
     std::size_t recordIndex = layout.items[layout.listItems[i]].record;
-    write_property_list_entry(checks, recordIndex, lib.store.properties[recordIndex],
+    write_property_list_entry(checks, recordIndex, context.store.properties[recordIndex],
                               i + 1 == layout.listItems.size(), out);
   }
   out.put("\n");
 
-  report_left_out_properties(lib, checks, layout, IdCase::upper);
+  report_left_out_properties(context, checks, layout, IdCase::upper);
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) continue;
-    ComponentRecord& component = *lib.store.properties[item.record].component;
-    write_pval_line(out, "\\ PVAL  PARAMNAME2 = ", item.name, upper_case_id(lib, component), item.value);
+    const ComponentRecord& component = *context.store.properties[item.record].component;
+    write_pval_line(out, "\\ PVAL  PARAMNAME2 = ", item.name, component.outputId, item.value);
   }
   out.put("\n\n");
 }
 
-void write_scalar_parameter_record(Library& lib, Output& out, int& section) {
-  if (!lib.store.parameters.empty()) {
-    out.print("? PROPERTIES PARAMETERS UNARY SCALAR \"P-%d\" ? ", ++section);
+void write_scalar_parameter_record(WriteContext& context, Output& out) {
+  if (!context.store.parameters.empty()) {
+    out.print("? PROPERTIES PARAMETERS UNARY SCALAR \"P-%d\" ? ", ++context.section);
     out.put(" ; \"SI_MOLE\" ; \n");
   }
-  ScalarLayout layout = plan_parameter_layout(lib);
+  ScalarLayout layout = plan_parameter_layout(context);
   if (!layout.names.empty()) out.put("\\ PROP-LIST ");
   for (std::size_t i = 0; i < layout.names.size(); ++i) {
     out.print(i + 1 == layout.names.size() ? "PARAMNAME = %s SETNO = 1 \\ \n" : "PARAMNAME = %s SETNO = 1 /\n",
               layout.names[i]);
   }
 
-  report_left_out_parameters(lib, layout, IdCase::upper);
+  report_left_out_parameters(context, layout, IdCase::upper);
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) continue;
-    ComponentRecord& component = *lib.store.parameters[item.record].component;
-    write_pval_line(out, "\\ PVAL PARAMNAME2 = ", item.name, upper_case_id(lib, component), item.value);
+    const ComponentRecord& component = *context.store.parameters[item.record].component;
+    write_pval_line(out, "\\ PVAL PARAMNAME2 = ", item.name, component.outputId, item.value);
   }
   out.put("\n\n");
 }

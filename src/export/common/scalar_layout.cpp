@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "text/text.h"
 #include "units/unit_cache.h"
 #include "units/unit_categories.h"
@@ -107,12 +107,12 @@ std::size_t first_row_of_name(const ScalarPropertyRow& row) {
 
 // Counts usable records up to, not including, the first usable one of
 // another component, reporting the records it meets.
-int first_component_properties(Library& lib, const PropertyChecks& checks) {
+int first_component_properties(WriteContext& context, const PropertyChecks& checks) {
   const ComponentRecord* first = nullptr;
   int count = 0;
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    const PropertyRecord& record = lib.store.properties[i];
-    if (!checks.check(i, &lib.log)) continue;
+    const PropertyRecord& record = context.store.properties[i];
+    if (!checks.check(i, &context.log)) continue;
     if (!first) first = record.component;
     else if (record.component->outputId != first->outputId) break;
     ++count;
@@ -198,10 +198,10 @@ UsableProperty check_property(UnitCache& units, const PropertyRecord& record, Lo
   return usable;
 }
 
-PropertyChecks::PropertyChecks(Library& lib, OneSettingPer per) : lib_(lib) {
-  checks_.reserve(lib.store.properties.count());
-  for (const PropertyRecord& record : lib.store.properties) {
-    checks_.push_back({check_property(lib.unitCache, record, nullptr)});
+PropertyChecks::PropertyChecks(WriteContext& context, OneSettingPer per) : context_(context) {
+  checks_.reserve(context.store.properties.count());
+  for (const PropertyRecord& record : context.store.properties) {
+    checks_.push_back({check_property(context.units, record, nullptr)});
   }
   leave_out_differing_settings(per);
 }
@@ -222,7 +222,7 @@ void PropertyChecks::leave_out_differing_settings(OneSettingPer per) {
 
 const UsableProperty& PropertyChecks::check(std::size_t record, Log* report) const {
   const Check& c = checks_[record];
-  if (!c.usable && report && !c.differsFrom) check_property(lib_.unitCache, lib_.store.properties[record], report);
+  if (!c.usable && report && !c.differsFrom) check_property(context_.units, context_.store.properties[record], report);
   return c.usable;
 }
 
@@ -237,24 +237,24 @@ const char* parameter_name(const ParameterRecord& record) {
   return nullptr;
 }
 
-PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& checks) {
+PropertyLayoutCounts count_property_layout(WriteContext& context, const PropertyChecks& checks) {
   PropertyLayoutCounts counts;
   std::unordered_set<std::string_view> settings;
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    const UsableProperty& usable = checks.check(i, &lib.log);
+    const UsableProperty& usable = checks.check(i, &context.log);
     if (usable && usable.setting) settings.insert(*usable.setting);
   }
   counts.distinctSettings = static_cast<int>(settings.size());
-  counts.firstComponent = first_component_properties(lib, checks);
+  counts.firstComponent = first_component_properties(context, checks);
   return counts;
 }
 
-void report_all_properties(Library& lib, const PropertyChecks& checks) {
-  for (std::size_t i = 0; i < checks.size(); ++i) checks.check(i, &lib.log);
+void report_all_properties(WriteContext& context, const PropertyChecks& checks) {
+  for (std::size_t i = 0; i < checks.size(); ++i) checks.check(i, &context.log);
 }
 
-void report_first_component_properties(Library& lib, const PropertyChecks& checks) {
-  first_component_properties(lib, checks);
+void report_first_component_properties(WriteContext& context, const PropertyChecks& checks) {
+  first_component_properties(context, checks);
 }
 
 std::vector<std::optional<double>> ScalarLayout::block_values(std::size_t block) const {
@@ -265,11 +265,11 @@ std::vector<std::optional<double>> ScalarLayout::block_values(std::size_t block)
   return values;
 }
 
-ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks) {
+ScalarLayout plan_property_layout(WriteContext& context, const PropertyChecks& checks) {
   ScalarLayout layout;
   layout.items.reserve(checks.size());
   for (std::size_t position = 0; position < checks.size(); ++position) {
-    const PropertyRecord& record = lib.store.properties[position];
+    const PropertyRecord& record = context.store.properties[position];
     if (const UsableProperty& usable = checks.check(position, nullptr)) {
       ScalarLayout::Item item;
       item.record = position;
@@ -283,11 +283,11 @@ ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks) {
   return layout;
 }
 
-ScalarLayout plan_parameter_layout(Library& lib) {
+ScalarLayout plan_parameter_layout(WriteContext& context) {
   ScalarLayout layout;
-  layout.items.reserve(lib.store.parameters.count());
+  layout.items.reserve(context.store.parameters.count());
   std::size_t position = 0;
-  for (const ParameterRecord& record : lib.store.parameters) {
+  for (const ParameterRecord& record : context.store.parameters) {
     if (const char* name = parameter_name(record)) {
       ScalarLayout::Item item;
       item.record = position;
@@ -302,25 +302,25 @@ ScalarLayout plan_parameter_layout(Library& lib) {
   return layout;
 }
 
-void report_left_out_properties(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids) {
+void report_left_out_properties(WriteContext& context, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids) {
   std::size_t next = 0;  // the layout's items are the usable records in order
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    const PropertyRecord& record = lib.store.properties[i];
+    const PropertyRecord& record = context.store.properties[i];
     if (const std::string* fixed = checks.differing_setting(i)) {
-      lib.log.warning("Unit <%s> for property <%s> of component <%s> differs from %s in this section"
+      context.log.warning("Unit <%s> for property <%s> of component <%s> differs from %s in this section"
                       " - value not written",
                       record.unit, record.property, written_id(*record.component, ids), written_setting(*fixed));
       continue;
     }
-    if (!checks.check(i, &lib.log)) continue;
-    if (layout.items[next++].secondValue) report_second_value(lib.log, record.property, *record.component, ids);
+    if (!checks.check(i, &context.log)) continue;
+    if (layout.items[next++].secondValue) report_second_value(context.log, record.property, *record.component, ids);
   }
 }
 
-void report_left_out_parameters(Library& lib, const ScalarLayout& layout, IdCase ids) {
+void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout, IdCase ids) {
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) {
-      report_second_value(lib.log, lib.store.parameters[item.record].parameter, *item.component, ids);
+      report_second_value(context.log, context.store.parameters[item.record].parameter, *item.component, ids);
     }
   }
 }

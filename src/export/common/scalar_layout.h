@@ -16,7 +16,7 @@
 
 namespace velgrin {
 
-struct Library;
+struct WriteContext;
 class Log;
 class UnitCache;
 struct ComponentRecord;
@@ -57,7 +57,7 @@ enum class OneSettingPer { category, simulatorName };
 // pass reports it (report_left_out_properties).
 class PropertyChecks {
  public:
-  PropertyChecks(Library& lib, OneSettingPer per);
+  PropertyChecks(WriteContext& context, OneSettingPer per);
   // The check of the record at a position of list 3; with a log, an unusable
   // record is reported, unless its setting differs from the fixed one.
   const UsableProperty& check(std::size_t record, Log* report) const;
@@ -72,7 +72,7 @@ class PropertyChecks {
   };
   void leave_out_differing_settings(OneSettingPer per);
 
-  Library& lib_;
+  WriteContext& context_;
   std::vector<Check> checks_;
 };
 
@@ -88,13 +88,13 @@ struct PropertyLayoutCounts {
 };
 
 // The two counts over list 3, each a walk that reports, in this order.
-PropertyLayoutCounts count_property_layout(Library& lib, const PropertyChecks& checks);
+PropertyLayoutCounts count_property_layout(WriteContext& context, const PropertyChecks& checks);
 
 // Walks that only report: one over every property record, and one over the
 // records up to the first usable record of a second component (the records
 // a PROP-LIST pass meets).
-void report_all_properties(Library& lib, const PropertyChecks& checks);
-void report_first_component_properties(Library& lib, const PropertyChecks& checks);
+void report_all_properties(WriteContext& context, const PropertyChecks& checks);
+void report_first_component_properties(WriteContext& context, const PropertyChecks& checks);
 
 // The PROP-LIST and the value blocks of a section. The PROP-LIST holds every
 // name once, in order of first appearance, and each component, in order of
@@ -124,8 +124,8 @@ struct ScalarLayout {
 };
 
 // Silent: the walks that report are the writers' own.
-ScalarLayout plan_property_layout(Library& lib, const PropertyChecks& checks);
-ScalarLayout plan_parameter_layout(Library& lib);
+ScalarLayout plan_property_layout(WriteContext& context, const PropertyChecks& checks);
+ScalarLayout plan_parameter_layout(WriteContext& context);
 
 // The output ID as a pass writes it: the backup form writes it upper case.
 enum class IdCase { asStored, upper };
@@ -134,7 +134,7 @@ enum class IdCase { asStored, upper };
 // in list order: each record that it leaves out, with the reason. This is
 // the one walk that reports a setting that differs from the fixed one, or a
 // record given twice.
-void report_left_out_properties(Library& lib, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids);
-void report_left_out_parameters(Library& lib, const ScalarLayout& layout, IdCase ids);
+void report_left_out_properties(WriteContext& context, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids);
+void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout, IdCase ids);
 
 }  // namespace velgrin

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "export/common/output.h"
 #include "export/common/scalar_layout.h"
 #include "export/input_file/section_writers.h"
@@ -33,10 +33,10 @@ const std::string& block_id(const ScalarLayout& layout, std::size_t block) {
 }
 
 // Each distinct setting once, on one IN-UNITS statement continued by "&".
-void write_in_units(Library& lib, const PropertyChecks& checks, Output& out, int distinctSettings) {
+void write_in_units(WriteContext& context, const PropertyChecks& checks, Output& out, int distinctSettings) {
   std::unordered_set<std::string> written;
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    const UsableProperty& usable = checks.check(i, &lib.log);
+    const UsableProperty& usable = checks.check(i, &context.log);
     if (!usable || !usable.setting) continue;
     std::string setting = written_setting(*usable.setting);
     if (written.empty()) out.put("  IN-UNITS SI ");
@@ -90,31 +90,31 @@ void write_parameter_values(Output& out, const std::string& id, const std::vecto
 
 }  // namespace
 
-void write_scalar_property_section(Library& lib, Output& out, int& section) {
-  PropertyChecks checks(lib, OneSettingPer::category);
-  PropertyLayoutCounts counts = count_property_layout(lib, checks);
-  if (!lib.store.properties.empty()) out.print("PROP-DATA PD-%d\n", ++section);
-  write_in_units(lib, checks, out, counts.distinctSettings);
+void write_scalar_property_section(WriteContext& context, Output& out) {
+  PropertyChecks checks(context, OneSettingPer::category);
+  PropertyLayoutCounts counts = count_property_layout(context, checks);
+  if (!context.store.properties.empty()) out.print("PROP-DATA PD-%d\n", ++context.section);
+  write_in_units(context, checks, out, counts.distinctSettings);
 
-  ScalarLayout layout = plan_property_layout(lib, checks);
-  report_first_component_properties(lib, checks);
+  ScalarLayout layout = plan_property_layout(context, checks);
+  report_first_component_properties(context, checks);
   write_prop_list(out, layout, kPropertyListBreak);
   out.put("\n");
 
-  report_left_out_properties(lib, checks, layout, IdCase::asStored);
+  report_left_out_properties(context, checks, layout, IdCase::asStored);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_property_values(out, block_id(layout, b), layout.block_values(b));
   }
   out.put("\n\n");
 }
 
-void write_scalar_parameter_section(Library& lib, Output& out, int& section) {
-  if (!lib.store.parameters.empty()) out.print("PROP-DATA P-%d\n", ++section);
-  ScalarLayout layout = plan_parameter_layout(lib);
+void write_scalar_parameter_section(WriteContext& context, Output& out) {
+  if (!context.store.parameters.empty()) out.print("PROP-DATA P-%d\n", ++context.section);
+  ScalarLayout layout = plan_parameter_layout(context);
   write_prop_list(out, layout, kParameterListBreak);
   out.put("\n");
 
-  report_left_out_parameters(lib, layout, IdCase::asStored);
+  report_left_out_parameters(context, layout, IdCase::asStored);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_parameter_values(out, block_id(layout, b), layout.block_values(b));
   }

@@ -9,14 +9,15 @@ namespace velgrin {
 
 struct Library;
 class Output;
+struct WriteContext;
 
 enum class RunClass { Flowsheet, Drs };
 
 void write_input_header(Output& out, RunClass runClass);                  // input_header.cpp
 void write_components_paragraph(Library& lib, Output& out);               // input_header.cpp
 void write_properties_paragraph(Library& lib, Output& out);               // input_header.cpp
-void write_scalar_property_section(Library& lib, Output& out, int& section);   // scalar_sections.cpp
-void write_scalar_parameter_section(Library& lib, Output& out, int& section);  // scalar_sections.cpp
+void write_scalar_property_section(WriteContext& context, Output& out);        // scalar_sections.cpp
+void write_scalar_parameter_section(WriteContext& context, Output& out);       // scalar_sections.cpp
 void write_binary_parameter_sections(Library& lib, Output& out, int& section); // binary_sections.cpp
 void write_pure_data_groups(Library& lib, Output& out, int& section,
                             const VocabularyTable& pureDataTable);             // pure_data_groups.cpp

@@ -1,6 +1,7 @@
 // The scalar property and parameter records of the backup-format file.
 #include <gtest/gtest.h>
 
+#include "support/write_context.h"
 #include "support/test_support.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
@@ -16,19 +17,17 @@ using test::add_property;
 TEST(ScalarRecords, EmptyListsWriteOnlyTheirLineEnds) {
   Library lib;
   Output out;
-  int section = 0;
-  write_scalar_property_record(lib, out, section);
-  write_scalar_parameter_record(lib, out, section);
+  WriteContext context = test::write_context(lib);
+  write_scalar_property_record(context, out);
+  write_scalar_parameter_record(context, out);
   EXPECT_EQ(out.text(), "\n\n\n\n\n");
-  EXPECT_EQ(section, 0);
+  EXPECT_EQ(context.section, 0);
 }
 
-// The IDs are written, and kept, upper case even where no component
-// record was written before.
 TEST(ScalarRecords, PropertiesAndParametersNumberedInTurn) {
   Library lib;
-  ComponentRecord& a = add_component(lib, "a");
-  ComponentRecord& b = add_component(lib, "b");
+  ComponentRecord& a = add_component(lib, "A");
+  ComponentRecord& b = add_component(lib, "B");
   add_property(lib, a, "MW", 18.0153);
   add_property(lib, a, "OMEGA", 0.3449);
   add_property(lib, b, "MW", 46.0684);
@@ -39,9 +38,9 @@ TEST(ScalarRecords, PropertiesAndParametersNumberedInTurn) {
   add_parameter(lib, b, "UNIQUAC", "R", 2.1055);
   add_parameter(lib, b, "UNIQUAC", "Q", 1.972);
   Output out;
-  int section = 0;
-  write_scalar_property_record(lib, out, section);
-  write_scalar_parameter_record(lib, out, section);
+  WriteContext context = test::write_context(lib);
+  write_scalar_property_record(context, out);
+  write_scalar_parameter_record(context, out);
   EXPECT_EQ(out.text(),
             "? PROPERTIES PARAMETERS UNARY SCALAR \"PD-1\" ? ; \"SI_MOLE\" ;  \\ PROP-LIST \n"
             " PARAMNAME = MW SETNO = 1 UNITROW = 0 / \n"
@@ -60,8 +59,6 @@ TEST(ScalarRecords, PropertiesAndParametersNumberedInTurn) {
             "\\ PVAL PARAMNAME2 = GMUQR CID = B UVALUE = 2.1055 <0> <0> \\ \n"
             "\\ PVAL PARAMNAME2 = GMUQQ CID = B UVALUE = 1.972 <0> <0> \\ \n"
             "\n\n");
-  EXPECT_EQ(a.outputId, "A");
-  EXPECT_EQ(b.outputId, "B");
 }
 
 TEST(ScalarRecords, UnitRowsAndLabels) {
@@ -72,8 +69,8 @@ TEST(ScalarRecords, UnitRowsAndLabels) {
   add_property(lib, a, "HFV", -241.8, "kJ/mol");
   add_property(lib, a, "DIPM", 1, "(J/m^3)^0.5");
   Output out;
-  int section = 0;
-  write_scalar_property_record(lib, out, section);
+  WriteContext context = test::write_context(lib);
+  write_scalar_property_record(context, out);
   EXPECT_EQ(out.text(),
             "? PROPERTIES PARAMETERS UNARY SCALAR \"PD-1\" ? ; \"SI_MOLE\" ;  \\ PROP-LIST \n"
             " PARAMNAME = TC SETNO = 1 UNITROW = 22 UNITLABEL = K / \n"
@@ -93,8 +90,8 @@ TEST(ScalarRecords, NoUsablePropertyLeavesTheHeaderLine) {
   Library lib;
   add_property(lib, add_component(lib, "A"), "VO25", 1);
   Output out;
-  int section = 2;
-  write_scalar_property_record(lib, out, section);
+  WriteContext context = test::write_context(lib, 2);
+  write_scalar_property_record(context, out);
   EXPECT_EQ(out.text(), "? PROPERTIES PARAMETERS UNARY SCALAR \"PD-3\" ? ; \"SI_MOLE\" ; \n\n\n");
 }
 

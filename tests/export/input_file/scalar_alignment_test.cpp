@@ -2,9 +2,11 @@
 // order as the first one: every value stands under its own name.
 #include <gtest/gtest.h>
 
+#include "support/write_context.h"
 #include "support/test_support.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
+#include "export/export_driver.h"
 #include "export/input_file/section_writers.h"
 #include "support/store_records.h"
 
@@ -41,8 +43,8 @@ TEST(ScalarAlignment, InputFormWritesOneValuePerNameOrAStar) {
   Library lib;
   add_unordered_properties(lib);
   Output out;
-  int section = 0;
-  write_scalar_property_section(lib, out, section);
+  WriteContext context = test::write_context(lib);
+  write_scalar_property_section(context, out);
   EXPECT_EQ(out.text(),
             "PROP-DATA PD-1\n"
             "\n"
@@ -68,8 +70,8 @@ TEST(ScalarAlignment, BackupFormListsEveryNameOnce) {
   Library lib;
   add_unordered_properties(lib);
   Output out;
-  int section = 0;
-  write_scalar_property_record(lib, out, section);
+  WriteContext context = test::write_context(lib);
+  write_scalar_property_record(context, out);
   std::string text = out.text();
   EXPECT_EQ(text.substr(0, text.find("\\ PVAL")),
             "? PROPERTIES PARAMETERS UNARY SCALAR \"PD-1\" ? ; \"SI_MOLE\" ;  \\ PROP-LIST \n"
@@ -100,8 +102,8 @@ TEST(ScalarAlignment, ParametersOfAComponentWithoutQ) {
   add_parameter(lib, b, "UNIQUAC", "R", 3);
   add_parameter(lib, b, "UNIQUAC", "r", 4);
   Output input;
-  int section = 0;
-  write_scalar_parameter_section(lib, input, section);
+  WriteContext context = test::write_context(lib);
+  write_scalar_parameter_section(context, input);
   EXPECT_EQ(input.text(),
             "PROP-DATA P-1\n"
             "\n"
@@ -113,8 +115,9 @@ TEST(ScalarAlignment, ParametersOfAComponentWithoutQ) {
   const std::string givenTwice = "WARNING: Property <r> of component <b> given twice - second value not written\n";
   EXPECT_EQ(test::read_file("IKERROR.LOG"), givenTwice);
 
+  upper_case_output_ids(lib.store);
   Output backup;
-  write_scalar_parameter_record(lib, backup, section);
+  write_scalar_parameter_record(context, backup);
   EXPECT_EQ(backup.text(),
             "? PROPERTIES PARAMETERS UNARY SCALAR \"P-2\" ?  ; \"SI_MOLE\" ; \n"
             "\\ PROP-LIST PARAMNAME = GMUQR SETNO = 1 /\n"

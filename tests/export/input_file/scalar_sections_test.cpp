@@ -2,6 +2,7 @@
 // written from records built in the store.
 #include <gtest/gtest.h>
 
+#include "support/write_context.h"
 #include "support/test_support.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
@@ -16,23 +17,27 @@ using test::add_parameter;
 using test::add_property;
 
 std::string property_section(Library& lib, int& section) {
+  WriteContext context = test::write_context(lib, section);
   Output out;
-  write_scalar_property_section(lib, out, section);
+  write_scalar_property_section(context, out);
+  section = context.section;
   return out.text();
 }
 
 std::string parameter_section(Library& lib, int& section) {
+  WriteContext context = test::write_context(lib, section);
   Output out;
-  write_scalar_parameter_section(lib, out, section);
+  write_scalar_parameter_section(context, out);
+  section = context.section;
   return out.text();
 }
 
 // The property section of mode 0, or the property record of mode 1.
 std::string properties_in_form(Library& lib, int mode) {
   Output out;
-  int section = 0;
-  if (mode == 0) write_scalar_property_section(lib, out, section);
-  else write_scalar_property_record(lib, out, section);
+  WriteContext context = test::write_context(lib);
+  if (mode == 0) write_scalar_property_section(context, out);
+  else write_scalar_property_record(context, out);
   return out.text();
 }
 
