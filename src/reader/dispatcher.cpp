@@ -1,60 +1,117 @@
 // The dispatcher: which paragraph heading was seen last, whether a block is
 // open and of which kind, and where each logical line goes.
 #include <new>
+#include <optional>
 
 #include "reader/bounded_copy.h"
-#include "text/fields.h"
 #include "reader/reader.h"
+#include "text/fields.h"
 
 namespace velgrin {
 namespace {
 
-struct MethodBlock {
-  const char* keyword;
-  int blockKind;
+// What a line between blocks does.
+enum class Action { Nothing, Version, Heading, Open };
+
+// How a line names its keyword: as its start, or also in the METHOD form
+// (the fields METHOD and the keyword, each whole).
+enum class Form { Keyword, OrMethod };
+
+struct DispatchRow {
+  std::string_view keyword;
+  Form form;
+  // The paragraph kind the row needs, or none when it holds anywhere.
+  std::optional<ParagraphKind> paragraph;
+  Action action;
+  ParagraphKind heading = ParagraphKind::None;  // set by Action::Heading
+  BlockKind block = BlockKind::None;            // opened by Action::Open
 };
 
-// Open in any paragraph.
-constexpr MethodBlock kBinaryMethods[] = {
-    {"NRTL", kNrtlBlock},
-    {"UNIQUAC", kUniquacBlock},
-    {"WILSON", kWilsonBlock},
-    {"FLORY-HUGGIN", kFloryHugginBlock},
+constexpr std::optional<ParagraphKind> kAnywhere;
+using P = ParagraphKind;
+using B = BlockKind;
+
+// A line between blocks, tested against these rows in order; the first that
+// matches decides. A line that matches none starts skip mode.
+constexpr DispatchRow kBetweenBlocks[] = {
+    {"VERSION", Form::Keyword, kAnywhere, Action::Version},
+    {"SOURCE", Form::Keyword, kAnywhere, Action::Nothing},
+    {"KEY", Form::Keyword, kAnywhere, Action::Open, P::None, B::SourceKey},
+    {"COMP-DEF", Form::Keyword, kAnywhere, Action::Nothing},
+    {"CID", Form::Keyword, kAnywhere, Action::Open, P::None, B::Component},
+    {"PURE-COMP-DA", Form::Keyword, kAnywhere, Action::Heading, P::PureCompData},
+    {"PROPERTIES", Form::Keyword, kAnywhere, Action::Open, P::None, B::Properties},
+    {"PARAMETERS", Form::Keyword, kAnywhere, Action::Open, P::None, B::Parameters},
+    {"TABLE", Form::Keyword, P::PureCompData, Action::Open, P::None, B::PureTable},
+    {"FUNCTION", Form::Keyword, kAnywhere, Action::Open, P::None, B::Function},
+    {"MIXTURE-DATA", Form::Keyword, kAnywhere, Action::Heading, P::MixtureData},
+    {"TABLE", Form::Keyword, P::MixtureData, Action::Open, P::None, B::MixtureTable},
+    {"BINARY-PARAMETER", Form::Keyword, kAnywhere, Action::Heading, P::BinaryParameter},
+    {"NRTL", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Nrtl},
+    {"UNIQUAC", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Uniquac},
+    {"WILSON", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Wilson},
+    {"FLORY-HUGGIN", Form::OrMethod, kAnywhere, Action::Open, P::None, B::FloryHuggin},
+    {"UNIFAC", Form::OrMethod, P::BinaryParameter, Action::Open, P::None, B::Unifac},
+    {"D-UNIFAC", Form::OrMethod, P::BinaryParameter, Action::Open, P::None, B::DUnifac},
+    {"L-UNIFAC", Form::OrMethod, P::BinaryParameter, Action::Open, P::None, B::LUnifac},
+    {"GROUP-METHOD", Form::Keyword, kAnywhere, Action::Nothing},
+    {"G-PARAMETER", Form::Keyword, kAnywhere, Action::Heading, P::GParameter},
+    {"UNIFAC", Form::OrMethod, P::GParameter, Action::Open, P::None, B::GroupParameterUnifac},
+    {"D-UNIFAC", Form::OrMethod, P::GParameter, Action::Open, P::None, B::GroupParameterDUnifac},
+    {"L-UNIFAC", Form::OrMethod, P::GParameter, Action::Open, P::None, B::GroupParameterLUnifac},
+    {"G-INTERACTIO", Form::Keyword, kAnywhere, Action::Heading, P::GInteraction},
+    {"UNIFAC", Form::OrMethod, P::GInteraction, Action::Open, P::None, B::GroupInteractionUnifac},
+    {"D-UNIFAC", Form::OrMethod, P::GInteraction, Action::Open, P::None, B::GroupInteractionDUnifac},
+    {"L-UNIFAC", Form::OrMethod, P::GInteraction, Action::Open, P::None, B::GroupInteractionLUnifac},
+    {"THERMODYNAMI", Form::Keyword, kAnywhere, Action::Open, P::None, B::Thermodynamic},
+    {"SYSTEM", Form::Keyword, kAnywhere, Action::Nothing},
 };
 
-// Open a block whose kind depends on the paragraph: the first kind of the
-// family, plus 0, 1 or 2.
-constexpr const char* kGroupMethods[] = {"UNIFAC", "D-UNIFAC", "L-UNIFAC"};
-
-// The plain keyword, then the METHOD form.
-bool opens_method_block(std::string_view line, const char* method) {
-  return starts_with_keyword(line, method) || is_method_line(line, "METHOD", method);
+bool matches(const DispatchRow& row, ParagraphKind paragraph, std::string_view line) {
+  if (row.paragraph && *row.paragraph != paragraph) return false;
+  if (starts_with_keyword(line, row.keyword)) return true;
+  return row.form == Form::OrMethod && is_method_line(line, "METHOD", row.keyword);
 }
 
-int group_method_offset(std::string_view line) {
-  for (int i = 0; i < 3; ++i) {
-    if (opens_method_block(line, kGroupMethods[i])) return i;
+const DispatchRow* find_row(ParagraphKind paragraph, std::string_view line) {
+  for (const DispatchRow& row : kBetweenBlocks) {
+    if (matches(row, paragraph, line)) return &row;
   }
-  return -1;
+  return nullptr;
 }
 
 // Handlers may fail to allocate; the line is then dropped like any refused
 // line and the reading goes on.
 template <class Call>
-void call_handler(ReaderState& reader, int lineNumber, Call call) {
+LineResult call_handler(ReaderState& reader, int lineNumber, Call call) {
   try {
-    call();
+    return call();
   } catch (const std::bad_alloc&) {
     reader.context.log.error("LINE %d - unable to allocate memory!", lineNumber);
+    return LineResult::Refused;
   }
 }
 
-void open_block(ReaderState& reader, int blockKind, std::string_view line, int lineNumber) {
-  reader.blockKind = blockKind;
+// The block opens whatever its handler makes of the line.
+void open_block(ReaderState& reader, BlockKind kind, std::string_view line, int lineNumber) {
+  reader.blockKind = kind;
   reader.inBlock = true;
-  if (BlockHandler* handler = reader.handler_for(blockKind)) {
-    call_handler(reader, lineNumber, [&] { handler->open(line, lineNumber); });
+  reader.dataRows = nullptr;
+  if (BlockHandler* handler = reader.handler_for(kind)) {
+    call_handler(reader, lineNumber, [&] { return handler->open(line, lineNumber); });
   }
+}
+
+void close_block(ReaderState& reader) {
+  if (BlockHandler* handler = reader.handler_for(reader.blockKind)) handler->close();
+  reader.dataRows = nullptr;
+}
+
+void pass_data(ReaderState& reader, std::string_view line, int lineNumber) {
+  BlockHandler* handler = reader.handler_for(reader.blockKind);
+  if (!handler) return;
+  LineResult result = call_handler(reader, lineNumber, [&] { return handler->data(line, lineNumber); });
+  if (result == LineResult::RowsFollow) reader.dataRows = handler;
 }
 
 }  // namespace
@@ -72,21 +129,30 @@ ReaderState::ReaderState(ReadContext& context, const HandlerFactories& factories
       groupParameter(factories.groupParameter(context)),
       groupInteraction(factories.groupInteraction(context)) {}
 
-BlockHandler* ReaderState::handler_for(int kind) const {
+BlockHandler* ReaderState::handler_for(BlockKind kind) const {
   switch (kind) {
-    case kSourceKeyBlock: return sourceKey.get();
-    case kComponentBlock: return component.get();
-    case kPropertiesBlock: return scalarProperty.get();
-    case kParametersBlock: return scalarParameter.get();
-    case kPureTableBlock: return pureTable.get();
-    case kFunctionBlock: return function.get();
-    case kMixtureTableBlock: return mixtureTable.get();
-    default: break;
-  }
-  if (kind >= kNrtlBlock && kind <= kLUnifacBlock) return binaryParameter.get();
-  if (kind >= kGroupParameterUnifacBlock && kind <= kGroupParameterLUnifacBlock) return groupParameter.get();
-  if (kind >= kGroupInteractionUnifacBlock && kind <= kGroupInteractionLUnifacBlock) {
-    return groupInteraction.get();
+    case BlockKind::SourceKey: return sourceKey.get();
+    case BlockKind::Component: return component.get();
+    case BlockKind::Properties: return scalarProperty.get();
+    case BlockKind::Parameters: return scalarParameter.get();
+    case BlockKind::PureTable: return pureTable.get();
+    case BlockKind::Function: return function.get();
+    case BlockKind::MixtureTable: return mixtureTable.get();
+    case BlockKind::Nrtl:
+    case BlockKind::Uniquac:
+    case BlockKind::Wilson:
+    case BlockKind::FloryHuggin:
+    case BlockKind::Unifac:
+    case BlockKind::DUnifac:
+    case BlockKind::LUnifac: return binaryParameter.get();
+    case BlockKind::GroupParameterUnifac:
+    case BlockKind::GroupParameterDUnifac:
+    case BlockKind::GroupParameterLUnifac: return groupParameter.get();
+    case BlockKind::GroupInteractionUnifac:
+    case BlockKind::GroupInteractionDUnifac:
+    case BlockKind::GroupInteractionLUnifac: return groupInteraction.get();
+    case BlockKind::None:
+    case BlockKind::Thermodynamic: break;
   }
   return nullptr;
 }
@@ -99,122 +165,37 @@ void handle_version(ReaderState& reader, std::string_view line, int lineNumber) 
 }
 
 void dispatch_data_row(ReaderState& reader, int lineNumber) {
-  DataRowTaker* taker = reader.context.dataRows;
-  call_handler(reader, lineNumber, [&] { taker->take_data_row(lineNumber); });
+  BlockHandler* handler = reader.dataRows;
+  call_handler(reader, lineNumber, [&] { return handler->take_data_row(lineNumber); });
 }
 
-int dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {
+void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {
   line = skip_blanks(line);
-  if (line.empty()) return 0;
+  if (line.empty()) return;
 
   if (starts_with_keyword(line, "END")) {
-    if (reader.inBlock) {
-      if (BlockHandler* handler = reader.handler_for(reader.blockKind)) handler->close();
-    }
+    if (reader.inBlock) close_block(reader);
     reader.inBlock = false;
     reader.skipMode = false;
-    return 0;
+    return;
   }
-  if (reader.skipMode) return 0;
+  if (reader.skipMode) return;
   if (reader.inBlock) {
-    if (BlockHandler* handler = reader.handler_for(reader.blockKind)) {
-      call_handler(reader, lineNumber, [&] { handler->data(line, lineNumber); });
-    }
-    return 0;
+    pass_data(reader, line, lineNumber);
+    return;
   }
 
-  auto keyword = [&](const char* word) { return starts_with_keyword(line, word); };
-  ParagraphKind paragraph = reader.paragraph;
-
-  if (keyword("VERSION")) {
-    handle_version(reader, line, lineNumber);
-    return 0;
+  const DispatchRow* row = find_row(reader.paragraph, line);
+  if (!row) {
+    reader.skipMode = true;
+    return;
   }
-  if (keyword("SOURCE")) return 0;
-  if (keyword("KEY")) {
-    open_block(reader, kSourceKeyBlock, line, lineNumber);
-    return 0;
+  switch (row->action) {
+    case Action::Nothing: break;
+    case Action::Version: handle_version(reader, line, lineNumber); break;
+    case Action::Heading: reader.paragraph = row->heading; break;
+    case Action::Open: open_block(reader, row->block, line, lineNumber); break;
   }
-  if (keyword("COMP-DEF")) return 0;
-  if (keyword("CID")) {
-    open_block(reader, kComponentBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("PURE-COMP-DA")) {
-    reader.paragraph = ParagraphKind::PureCompData;
-    return 0;
-  }
-  if (keyword("PROPERTIES")) {
-    open_block(reader, kPropertiesBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("PARAMETERS")) {
-    open_block(reader, kParametersBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("TABLE") && paragraph == ParagraphKind::PureCompData) {
-    open_block(reader, kPureTableBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("FUNCTION")) {
-    open_block(reader, kFunctionBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("MIXTURE-DATA")) {
-    reader.paragraph = ParagraphKind::MixtureData;
-    return 0;
-  }
-  if (keyword("TABLE") && paragraph == ParagraphKind::MixtureData) {
-    open_block(reader, kMixtureTableBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("BINARY-PARAMETER")) {
-    reader.paragraph = ParagraphKind::BinaryParameter;
-    return 0;
-  }
-  for (const MethodBlock& method : kBinaryMethods) {
-    if (opens_method_block(line, method.keyword)) {
-      open_block(reader, method.blockKind, line, lineNumber);
-      return 0;
-    }
-  }
-  if (paragraph == ParagraphKind::BinaryParameter) {
-    int offset = group_method_offset(line);
-    if (offset >= 0) {
-      open_block(reader, kUnifacBlock + offset, line, lineNumber);
-      return 0;
-    }
-  }
-  if (keyword("GROUP-METHOD")) return 0;
-  if (keyword("G-PARAMETER")) {
-    reader.paragraph = ParagraphKind::GParameter;
-    return 0;
-  }
-  if (paragraph == ParagraphKind::GParameter) {
-    int offset = group_method_offset(line);
-    if (offset >= 0) {
-      open_block(reader, kGroupParameterUnifacBlock + offset, line, lineNumber);
-      return 0;
-    }
-  }
-  if (keyword("G-INTERACTIO")) {
-    reader.paragraph = ParagraphKind::GInteraction;
-    return 0;
-  }
-  if (paragraph == ParagraphKind::GInteraction) {
-    int offset = group_method_offset(line);
-    if (offset >= 0) {
-      open_block(reader, kGroupInteractionUnifacBlock + offset, line, lineNumber);
-      return 0;
-    }
-  }
-  if (keyword("THERMODYNAMI")) {
-    open_block(reader, kThermodynamicBlock, line, lineNumber);
-    return 0;
-  }
-  if (keyword("SYSTEM")) return 0;
-  reader.skipMode = true;
-  return 0;
 }
 
 }  // namespace velgrin

@@ -10,8 +10,13 @@
 
 namespace velgrin {
 
-struct RowFields;
-class DataRowTaker;
+// The fields of a DATA or ERROR row that the reader read ahead of its
+// dispatch, as read_row_values or count_row_fields give them.
+struct RowFields {
+  int count = 0;                   // 0: none read ahead
+  const double* values = nullptr;  // count - 1 of them, when table values are kept
+  bool data = false;               // the line begins with the DATA keyword
+};
 
 struct ReadContext {
   Store& store;
@@ -32,8 +37,6 @@ struct ReadContext {
   // The fields of the logical line being dispatched, when it is one physical
   // line that may be a row and was read ahead; the table handler takes them.
   const RowFields* rowAhead = nullptr;
-  // The table handler whose open table takes DATA rows now, if any.
-  DataRowTaker* dataRows = nullptr;
 };
 
 }  // namespace velgrin

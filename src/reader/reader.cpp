@@ -60,7 +60,7 @@ void dispatch_logical_line(ReaderState& state, std::string_view line, int lineNu
   context.log.set_echo_line(line);
   context.log.set_line(lineNumber);
   context.rowAhead = row.count > 0 ? &row : nullptr;
-  if (row.data && context.dataRows) dispatch_data_row(state, lineNumber);
+  if (row.data && state.dataRows) dispatch_data_row(state, lineNumber);
   else dispatch_line(state, line, lineNumber);
   context.rowAhead = nullptr;
 }
@@ -209,7 +209,6 @@ int PhysicalLineReader::read(std::string_view& line) {
 int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) {
   context.versionCode = 14;
   context.rowAhead = nullptr;
-  context.dataRows = nullptr;
   ReaderState state(context, setup.handlers);
   const ReadAhead& readAhead = setup.readAhead;
   Log& log = context.log;

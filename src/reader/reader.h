@@ -16,7 +16,7 @@ namespace velgrin {
 int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path);
 
 // Routes one logical line; lineNumber is that of its last physical line.
-int dispatch_line(ReaderState& reader, std::string_view line, int lineNumber);
+void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber);
 // The same for a DATA row read ahead, in ReadContext::rowAhead, while a
 // table takes DATA rows: the row goes straight to the table's handler.
 void dispatch_data_row(ReaderState& reader, int lineNumber);

@@ -14,49 +14,31 @@ namespace velgrin {
 
 enum class ParagraphKind { None, PureCompData, MixtureData, BinaryParameter, GParameter, GInteraction };
 
-// Block kinds of the dispatcher.
-enum BlockKind {
-  kNoBlock = -1,
-  kSourceKeyBlock = 0,
-  kComponentBlock = 1,
-  kPropertiesBlock = 2,
-  kParametersBlock = 3,
-  kPureTableBlock = 4,
-  kFunctionBlock = 5,
-  kMixtureTableBlock = 6,
-  kNrtlBlock = 7,
-  kUniquacBlock = 8,
-  kWilsonBlock = 9,
-  kFloryHugginBlock = 10,
-  kUnifacBlock = 11,
-  kDUnifacBlock = 12,
-  kLUnifacBlock = 13,
-  kGroupParameterUnifacBlock = 14,
-  kGroupParameterDUnifacBlock = 15,
-  kGroupParameterLUnifacBlock = 16,
-  kGroupInteractionUnifacBlock = 17,
-  kGroupInteractionDUnifacBlock = 18,
-  kGroupInteractionLUnifacBlock = 19,
-  kThermodynamicBlock = 20,
-};
-
-// The fields of a DATA or ERROR row that the reader read ahead of its
-// dispatch, as read_row_values or count_row_fields give them.
-struct RowFields {
-  int count = 0;                   // 0: none read ahead
-  const double* values = nullptr;  // count - 1 of them, when table values are kept
-  bool data = false;               // the line begins with the DATA keyword
-};
-
-// A handler that takes the DATA rows of its open table straight from the
-// reader, exactly as its data() would take their lines: a row whose fields
-// the reader read ahead, in ReaderState::rowAhead.
-class DataRowTaker {
- public:
-  virtual void take_data_row(int lineNumber) = 0;
-
- protected:
-  ~DataRowTaker() = default;
+// The kinds of block the dispatcher opens, in the order of their numbers 0
+// to 20; None before the first block of a read.
+enum class BlockKind {
+  None,
+  SourceKey,
+  Component,
+  Properties,
+  Parameters,
+  PureTable,
+  Function,
+  MixtureTable,
+  Nrtl,
+  Uniquac,
+  Wilson,
+  FloryHuggin,
+  Unifac,
+  DUnifac,
+  LUnifac,
+  GroupParameterUnifac,
+  GroupParameterDUnifac,
+  GroupParameterLUnifac,
+  GroupInteractionUnifac,
+  GroupInteractionDUnifac,
+  GroupInteractionLUnifac,
+  Thermodynamic,
 };
 
 // How the input is read ahead: in blocks of blockSize bytes, each split
@@ -79,14 +61,17 @@ struct ReaderState {
   ReaderState(ReadContext& context, const HandlerFactories& factories);
 
   // The handler of a block kind, or none (block kind 20 and no block).
-  BlockHandler* handler_for(int blockKind) const;
+  BlockHandler* handler_for(BlockKind kind) const;
 
   ReadContext& context;
   std::string versionText = "1.4";  // at most 31 characters
-  int blockKind = kNoBlock;
+  BlockKind blockKind = BlockKind::None;
   bool inBlock = false;
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;
+  // The open block's handler, once its data call said that the block's DATA
+  // rows may come to it straight from the reader.
+  BlockHandler* dataRows = nullptr;
 
   std::unique_ptr<BlockHandler> sourceKey;
   std::unique_ptr<BlockHandler> component;

@@ -60,6 +60,29 @@ TEST(Dispatcher, UnrecognisedLinesSkipToTheNextEnd) {
             (std::vector<std::string>{"properties:o:PROPERTIES", "properties:d:TITLE x", "properties:c"}));
 }
 
+TEST(Dispatcher, RowsFollowOnlyWhileTheirBlockIsOpen) {
+  test::ScratchDir dir;
+  Library lib;
+  std::vector<HandlerCall> calls;
+  test::record_handlers(lib, calls);
+  lib.reader.handlers.pureTable = [&calls](ReadContext&) {
+    auto table = std::make_unique<test::RecordingHandler>("pure-table", calls);
+    table->give_rows_after("PROPERTY");
+    return table;
+  };
+  // Rows read ahead come straight to the table once its PROPERTY line asked
+  // for them; a row of two physical lines is read as a line; after END the
+  // next block's rows are lines again.
+  test::read_text(lib,
+                  "PURE-COMP-DATA\nTABLE\nDATA 1\nPROPERTY T\nDATA 2\nDATA 3\n& 4\nERROR 1\nEND\n"
+                  "TABLE\nDATA 5\nEND\n");
+  EXPECT_EQ(summary(calls),
+            (std::vector<std::string>{"pure-table:o:TABLE", "pure-table:d:DATA 1", "pure-table:d:PROPERTY T",
+                                      "pure-table:r:", "pure-table:d:DATA 3 4", "pure-table:d:ERROR 1",
+                                      "pure-table:c", "pure-table:o:TABLE", "pure-table:d:DATA 5",
+                                      "pure-table:c"}));
+}
+
 TEST(Dispatcher, ThermodynamicSystemIsIgnored) {
   const std::string ppdx =
       "THERMODYNAMIC-SYSTEM\nCID a\nPROPERTIES\nEND\nSYSTEM x\nCID b\nEND\n";

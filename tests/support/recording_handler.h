@@ -11,7 +11,7 @@ namespace velgrin::test {
 
 struct HandlerCall {
   std::string handler;
-  char call;  // 'o' open, 'd' data, 'c' close
+  char call;  // 'o' open, 'd' data, 'c' close, 'r' a row read ahead
   std::string line;
   int lineNumber;
 
@@ -24,19 +24,28 @@ struct HandlerCall {
 class RecordingHandler : public BlockHandler {
  public:
   RecordingHandler(std::string name, std::vector<HandlerCall>& calls) : name_(std::move(name)), calls_(calls) {}
-  int open(std::string_view line, int n) override {
+  LineResult open(std::string_view line, int n) override {
     calls_.push_back({name_, 'o', std::string(line), n});
-    return 0;
+    return LineResult::Taken;
   }
-  int data(std::string_view line, int n) override {
+  // A line that begins with rowsAfter_, when set, is answered with
+  // RowsFollow.
+  LineResult data(std::string_view line, int n) override {
     calls_.push_back({name_, 'd', std::string(line), n});
-    return 0;
+    bool rows = !rowsAfter_.empty() && line.substr(0, rowsAfter_.size()) == rowsAfter_;
+    return rows ? LineResult::RowsFollow : LineResult::Taken;
   }
   void close() override { calls_.push_back({name_, 'c', "", 0}); }
+  LineResult take_data_row(int n) override {
+    calls_.push_back({name_, 'r', "", n});
+    return LineResult::Taken;
+  }
+  void give_rows_after(std::string start) { rowsAfter_ = std::move(start); }
 
  private:
   std::string name_;
   std::vector<HandlerCall>& calls_;
+  std::string rowsAfter_;
 };
 
 // Makes every handler of lib a recorder named after its block family.

@@ -34,13 +34,13 @@ class BinaryParameterHandler : public BlockHandler {
   explicit BinaryParameterHandler(ReadContext& context) : context_(context) {}
 
   // PPDX 1.4 opens with the method keyword, 1.6 with METHOD and the method.
-  int open(std::string_view line, int lineNumber) override {
+  LineResult open(std::string_view line, int lineNumber) override {
     const int method = context_.versionCode >= 16 ? 1 : 0;
     Fields fields;
-    if (split_fields(line, fields, method + 3, kBlankSeparated) < method + 3) return 0;
+    if (split_fields(line, fields, method + 3, kBlankSeparated) < method + 3) return LineResult::Taken;
     if (!find_in_table(kMethods, fields[method])) {
       context_.log.error("LINE %d - unknown METHOD", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     current_ = nullptr;
     BinaryBlockRecord& block = block_record(context_.keepRecords, context_.store.binaryBlocks, reused_, lineNumber);
@@ -48,26 +48,26 @@ class BinaryParameterHandler : public BlockHandler {
     copy_bounded(context_.log, block.method, fields[method], 13, lineNumber);
     copy_bounded(context_.log, block.qualifier, fields[method + 1], 13, lineNumber);
     block.number = read_int(fields[method + 2]);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int data(std::string_view line, int lineNumber) override {
-    if (!current_ || starts_with_keyword(line, "ERROR")) return 0;
+  LineResult data(std::string_view line, int lineNumber) override {
+    if (!current_ || starts_with_keyword(line, "ERROR")) return LineResult::Taken;
     Fields fields;
     if (split_fields(line, fields, kDataFields, kBlankSeparated) < kDataFields) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     if (!find_in_table(kMatrixParameters, fields[0])) {
       context_.log.error("LINE %d - unknown MATRIX PARAMETER", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     ComponentRecord* components[2] = {};
     for (int i = 0; i < 2; ++i) {
       components[i] = context_.store.find_component(fields[1 + i]);
       if (!components[i]) {
         context_.log.error("LINE %d - unknown CID: %s", lineNumber, fields[1 + i]);
-        return -1;
+        return LineResult::Refused;
       }
     }
     BinaryEntry entry;
@@ -78,7 +78,7 @@ class BinaryParameterHandler : public BlockHandler {
     entry.secondValue = read_double(fields[4]);
     current_->entries.push_back(std::move(entry));
     current_->entryCount = static_cast<int>(current_->entries.size());
-    return 0;
+    return LineResult::Taken;
   }
 
   void close() override { current_ = nullptr; }

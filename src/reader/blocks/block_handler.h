@@ -1,8 +1,7 @@
 // The interface of the block handlers: the dispatcher hands a block's opening
 // line to open, every line inside the block to data, and makes the close call
 // at the block's END. The line starts at its first character that is neither
-// a space nor a tab. open and data give 0, or -1 for a refused line; the
-// dispatcher goes on either way.
+// a space nor a tab. A refused line never stops the reading.
 #pragma once
 
 #include <functional>
@@ -13,14 +12,26 @@ namespace velgrin {
 
 struct ReadContext;
 
+// What a handler made of a line.
+enum class LineResult {
+  Taken,       // nothing to report: the line is read, or holds nothing to read
+  Refused,     // reported, and left out
+  RowsFollow,  // taken; from now on the block's DATA rows that the reader read
+               // ahead may come straight to take_data_row
+};
+
 class BlockHandler {
  public:
   virtual ~BlockHandler() = default;
-  virtual int open(std::string_view line, int lineNumber) = 0;
-  virtual int data(std::string_view line, int lineNumber) = 0;
+  virtual LineResult open(std::string_view line, int lineNumber) = 0;
+  virtual LineResult data(std::string_view line, int lineNumber) = 0;
   // Forgets the current record, so that the lines of a block whose opening
   // line was refused never land in an earlier block's record.
   virtual void close() = 0;
+  // A DATA row of the open block, read ahead (ReadContext::rowAhead), after
+  // data gave RowsFollow; as data would take the row's line. Only a handler
+  // that gives RowsFollow gets this call.
+  virtual LineResult take_data_row(int /*lineNumber*/) { return LineResult::Refused; }
 };
 
 // The record that a block's lines fill: a new one at the end of the store's

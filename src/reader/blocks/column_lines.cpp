@@ -86,85 +86,88 @@ std::vector<std::string> copy_columns(ReadContext& context, const Fields& fields
 
 const NameTable kPurePropertyNames = kPureProperties;
 
-int read_source_key_line(ReadContext& context, std::string_view line, int lineNumber, SourceKeyRecord*& sourceKey) {
+LineResult read_source_key_line(ReadContext& context, std::string_view line, int lineNumber,
+                                SourceKeyRecord*& sourceKey) {
   Fields fields;
   SourceKeyRecord* found = nullptr;
   if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = context.store.find_source_key(fields[1]);
   if (!found) {
     context.log.error("LINE %d - unknown SOURCE-KEY", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   sourceKey = found;
-  return 0;
+  return LineResult::Taken;
 }
 
-int read_component_line(ReadContext& context, std::string_view line, int lineNumber, ComponentRecord*& component) {
+LineResult read_component_line(ReadContext& context, std::string_view line, int lineNumber,
+                               ComponentRecord*& component) {
   Fields fields;
   ComponentRecord* found = nullptr;
   if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = context.store.find_component(fields[1]);
   if (!found) {
     context.log.error("LINE %d - unknown CID", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   component = found;
-  return 0;
+  return LineResult::Taken;
 }
 
-int read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,
-                       TextList& properties, int& propertyCount) {
+LineResult read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,
+                              TextList& properties, int& propertyCount) {
   if (properties) {
     context.log.error("LINE %d - duplicate PROPERTY entry", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   Fields fields;
   if (split_counted(line, fields) > kMaxFields) {
     context.log.error("LINE %d - too many PROPERTIES, max %i allowed", lineNumber, kMaxProperties);
-    return -1;
+    return LineResult::Refused;
   }
   for (size_t i = 1; i < fields.size(); ++i) {
     if (!find_in_table(names, fields[i])) {
       context.log.error("LINE %d - unknown PROPERTY", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
   }
   properties = copy_columns(context, fields, 13, lineNumber);
   propertyCount = static_cast<int>(properties->size());
-  return 0;
+  return LineResult::Taken;
 }
 
-int read_phase_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount,
+LineResult read_phase_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount,
                     TextList& phases) {
   if (phases) {
     context.log.error("LINE %d - duplicate PHASE entry", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   Fields fields;
   if (split_counted(line, fields) != propertyCount + 1) {
     context.log.error("LINE %d - no. of PHASES is not equal to no. of PROPERTIES", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   for (size_t i = 1; i < fields.size(); ++i) {
     if (fields[i][0] != '$' && !find_in_table(kPhases, fields[i])) {
       context.log.error("LINE %d - unknown PHASE: %s", lineNumber, fields[i]);
-      return -1;
+      return LineResult::Refused;
     }
   }
   phases = copy_columns(context, fields, 13, lineNumber);
-  return 0;
+  return LineResult::Taken;
 }
 
-int read_unit_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount, TextList& units) {
+LineResult read_unit_line(ReadContext& context, std::string_view line, int lineNumber,
+                          int propertyCount, TextList& units) {
   if (units) {
     context.log.error("LINE %d - duplicate UNIT entry", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   Fields tokens;
   if (split_tokens(line, tokens, kMaxFields) != propertyCount + 1) {
     context.log.error("LINE %d - no. of UNITS is not equal to no. of PROPERTIES", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
   units = copy_columns(context, tokens, 20, lineNumber);
-  return 0;
+  return LineResult::Taken;
 }
 
 }  // namespace velgrin

@@ -1,6 +1,6 @@
 // The header lines that TABLE and FUNCTION blocks share: the source key, the
 // component, and the column lists PROPERTY, PHASE and UNIT with their checks.
-// Each gives 0 for a taken line, or -1 after reporting why it was refused.
+// Each gives Taken, or Refused after reporting why.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text/fields.h"
+#include "reader/blocks/block_handler.h"
 #include "store/records.h"
+#include "text/fields.h"
 
 namespace velgrin {
 
@@ -38,15 +39,19 @@ constexpr int kMaxProperties = 41;
 std::vector<std::string> copy_columns(ReadContext& context, const Fields& fields, int width, int lineNumber);
 
 // SOURCE-KEY: a later line replaces an earlier one.
-int read_source_key_line(ReadContext& context, std::string_view line, int lineNumber, SourceKeyRecord*& sourceKey);
+LineResult read_source_key_line(ReadContext& context, std::string_view line, int lineNumber,
+                                SourceKeyRecord*& sourceKey);
 // COMPONENT: a later line replaces an earlier one.
-int read_component_line(ReadContext& context, std::string_view line, int lineNumber, ComponentRecord*& component);
+LineResult read_component_line(ReadContext& context, std::string_view line, int lineNumber,
+                               ComponentRecord*& component);
 // PROPERTY: every name must be in the table; sets the list and its count once.
-int read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,
-                       TextList& properties, int& propertyCount);
+LineResult read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,
+                              TextList& properties, int& propertyCount);
 // PHASE: one phase or $ per property; set once.
-int read_phase_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount, TextList& phases);
+LineResult read_phase_line(ReadContext& context, std::string_view line, int lineNumber,
+                           int propertyCount, TextList& phases);
 // UNIT: one unit per property, quoted where it holds blanks; set once.
-int read_unit_line(ReadContext& context, std::string_view line, int lineNumber, int propertyCount, TextList& units);
+LineResult read_unit_line(ReadContext& context, std::string_view line, int lineNumber,
+                          int propertyCount, TextList& units);
 
 }  // namespace velgrin

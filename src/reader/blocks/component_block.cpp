@@ -67,10 +67,10 @@ class ComponentHandler : public BlockHandler {
  public:
   explicit ComponentHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view line, int lineNumber) override {
+  LineResult open(std::string_view line, int lineNumber) override {
     Fields tokens;
     // The keyword and one identifier, quoted if it holds blanks.
-    if (split_tokens(line, tokens, 42) != 2) return 0;
+    if (split_tokens(line, tokens, 42) != 2) return LineResult::Taken;
     std::string identifier(tokens[1]);
     blanks_to_dashes(identifier);
 
@@ -85,18 +85,18 @@ class ComponentHandler : public BlockHandler {
     copy_bounded(context_.log, component.cid, identifier, 20, lineNumber);
     if (!component.cid.empty()) context_.store.index_component(component);
     context_.store.set_output_id(component, outputId);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int data(std::string_view line, int lineNumber) override {
-    if (!current_) return 0;
+  LineResult data(std::string_view line, int lineNumber) override {
+    if (!current_) return LineResult::Taken;
     if (starts_with_keyword(line, "NAME")) return read_name(line, lineNumber);
     if (starts_with_keyword(line, "SYNONYM")) return read_synonym(line, lineNumber);
     if (starts_with_keyword(line, "CAS-NR")) return read_cas_number(line, lineNumber);
     if (starts_with_keyword(line, "FORMULA")) return read_formula(line, lineNumber);
     if (starts_with_keyword(line, "STRUCTURE")) return read_structure(line, lineNumber);
     context_.log.error("LINE %d - unrecognized keyword in COMP-DEF \n", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
 
   void close() override { current_ = nullptr; }
@@ -124,49 +124,49 @@ class ComponentHandler : public BlockHandler {
     }
   }
 
-  int read_name(std::string_view line, int lineNumber) {
+  LineResult read_name(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kQuoted) == 2)
       copy_bounded(context_.log, current_->name, fields[1], 256, lineNumber);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_synonym(std::string_view line, int lineNumber) {
+  LineResult read_synonym(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kQuoted) != 2) return 0;
+    if (split_fields(line, fields, 2, kQuoted) != 2) return LineResult::Taken;
     std::string synonym;
     copy_bounded(context_.log, synonym, fields[1], 256, lineNumber);
     current_->synonyms.push_back(std::move(synonym));
     current_->synonymCount = static_cast<int>(current_->synonyms.size());
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_cas_number(std::string_view line, int lineNumber) {
+  LineResult read_cas_number(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) == 2) {
       copy_bounded(context_.log, current_->casNumber, fields[1], 12, lineNumber);
     }
     if (!current_->casNumber.empty()) check_databank(*current_);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_formula(std::string_view line, int lineNumber) {
+  LineResult read_formula(std::string_view line, int lineNumber) {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) == 2 && current_->alias.empty()) {
       copy_bounded(context_.log, current_->alias, fields[1], 256, lineNumber);
     }
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_structure(std::string_view line, int lineNumber) {
+  LineResult read_structure(std::string_view line, int lineNumber) {
     Fields fields;
     // Room for one group more than an entry holds, to see that one is lost.
     int n = split_fields(line, fields, 4 + 2 * (kStructureGroups + 1), kBlankSeparated);
     if (n < 2 || !find_in_table(kStructureMethods, fields[1])) {
       context_.log.error("LINE %d - unknown STRUCTURE", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
-    if (n < 4) return 0;
+    if (n < 4) return LineResult::Taken;
     int pairs = (n - 4) / 2;
     if (pairs > kStructureGroups) {
       context_.log.error("LINE %d - too many STRUCTURE groups, only the first %i taken", lineNumber,
@@ -185,7 +185,7 @@ class ComponentHandler : public BlockHandler {
     }
     current_->structures.push_back(std::move(entry));
     current_->structureCount = static_cast<int>(current_->structures.size());
-    return 0;
+    return LineResult::Taken;
   }
 
   // Asks the host's databank for the names of the component's CAS number and,

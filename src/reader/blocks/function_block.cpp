@@ -60,14 +60,14 @@ class FunctionHandler : public BlockHandler {
  public:
   explicit FunctionHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view, int lineNumber) override {
+  LineResult open(std::string_view, int lineNumber) override {
     current_ = nullptr;
     current_ = &block_record(context_.keepRecords, context_.store.functions, reused_, lineNumber);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int data(std::string_view line, int lineNumber) override {
-    if (!current_) return 0;
+  LineResult data(std::string_view line, int lineNumber) override {
+    if (!current_) return LineResult::Taken;
     FunctionRecord& function = *current_;
     auto keyword = [&](const char* word) { return starts_with_keyword(line, word); };
     if (keyword("SOURCE-KEY")) return read_source_key_line(context_, line, lineNumber, function.sourceKey);
@@ -84,88 +84,88 @@ class FunctionHandler : public BlockHandler {
     if (keyword("UPPER-BOUND")) return read_bounds(line, lineNumber, function.upperBounds, kUpperBounds);
     if (keyword("COEFFICIENTS")) return read_coefficients(line, lineNumber);
     context_.log.error("LINE %d - unrecognized keyword in FUNCTION \n", lineNumber);
-    return 0;
+    return LineResult::Refused;
   }
 
   void close() override { current_ = nullptr; }
 
  private:
-  int read_name(std::string_view line, int lineNumber) {
+  LineResult read_name(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
+    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
     if (!find_in_table(kFunctions, fields[1])) {
       context_.log.error("LINE %d - unknown FUNCTION", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     copy_bounded(context_.log, current_->function, fields[1], 13, lineNumber);
-    return 0;
+    return LineResult::Taken;
   }
 
   // The writers expect one empty entry after the names.
-  int read_properties(std::string_view line, int lineNumber) {
+  LineResult read_properties(std::string_view line, int lineNumber) {
     FunctionRecord& function = *current_;
-    int result = read_property_line(context_, line, lineNumber, kPurePropertyNames, function.properties,
+    LineResult result = read_property_line(context_, line, lineNumber, kPurePropertyNames, function.properties,
                                     function.propertyCount);
-    if (result == 0) function.properties->emplace_back();
+    if (result == LineResult::Taken) function.properties->emplace_back();
     return result;
   }
 
-  int read_phases(std::string_view line, int lineNumber) {
+  LineResult read_phases(std::string_view line, int lineNumber) {
     return read_phase_line(context_, line, lineNumber, current_->propertyCount, current_->phases);
   }
 
-  int read_units(std::string_view line, int lineNumber) {
+  LineResult read_units(std::string_view line, int lineNumber) {
     FunctionRecord& function = *current_;
-    int result = read_unit_line(context_, line, lineNumber, function.propertyCount, function.units);
-    if (result == 0) function.units->emplace_back();
+    LineResult result = read_unit_line(context_, line, lineNumber, function.propertyCount, function.units);
+    if (result == LineResult::Taken) function.units->emplace_back();
     return result;
   }
 
-  int read_error_unit(std::string_view line, int lineNumber) {
+  LineResult read_error_unit(std::string_view line, int lineNumber) {
     Fields tokens;
     if (split_tokens(line, tokens, kMaxFields) == 2) {
       copy_bounded(context_.log, current_->errorUnit, tokens[1], 20, lineNumber);
     }
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_error(std::string_view line, int lineNumber) {
+  LineResult read_error(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
+    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
     if (fields[1][0] == '$') copy_bounded(context_.log, current_->errorUnit, "$", 20, lineNumber);
     else current_->error = read_double(fields[1]);
-    return 0;
+    return LineResult::Taken;
   }
 
   // One bound per X-property, that is every property after the first.
-  int read_bounds(std::string_view line, int lineNumber, Numbers& bounds, const BoundsMessages& messages) {
+  LineResult read_bounds(std::string_view line, int lineNumber, Numbers& bounds, const BoundsMessages& messages) {
     if (bounds) {
       context_.log.error(messages.duplicate, lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     Fields fields;
     if (split_counted(line, fields) - 1 != current_->propertyCount - 1) {
       context_.log.error(messages.count, lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     bounds = numbers_of(fields);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_coefficients(std::string_view line, int lineNumber) {
+  LineResult read_coefficients(std::string_view line, int lineNumber) {
     FunctionRecord& function = *current_;
     if (function.coefficients) {
       context_.log.error("LINE %d - duplicate COEFFICIENTS entry", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     Fields fields;
     if (split_counted(line, fields) > kMaxFields) {
       context_.log.error("LINE %d - too many COEFFICIENTS, max %i allowed", lineNumber, kMaxFields - 1);
-      return -1;
+      return LineResult::Refused;
     }
     function.coefficients = numbers_of(fields);
     function.coefficientCount = static_cast<int>(function.coefficients->size());
-    return 0;
+    return LineResult::Taken;
   }
 
   ReadContext& context_;

@@ -17,9 +17,9 @@ class GroupParameterHandler : public BlockHandler {
   explicit GroupParameterHandler(ReadContext& context) : context_(context) {}
 
   // The method word, then the names of the parameters.
-  int open(std::string_view line, int lineNumber) override {
+  LineResult open(std::string_view line, int lineNumber) override {
     Fields fields;
-    if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return 0;
+    if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return LineResult::Taken;
     current_ = nullptr;
     GroupParameterRecord& block = block_record(context_.keepRecords, context_.store.groupParameters, reused_, lineNumber);
     current_ = &block;
@@ -29,19 +29,19 @@ class GroupParameterHandler : public BlockHandler {
       copy_bounded(context_.log, block.parameterNames[i - 1], fields[i], 13, lineNumber);
     }
     block.parameterCount = static_cast<int>(block.parameterNames.size());
-    return 0;
+    return LineResult::Taken;
   }
 
   // A group, its number and one value per parameter name; an entry holds as
   // many values as the block has names.
-  int data(std::string_view line, int lineNumber) override {
-    if (!current_) return 0;
+  LineResult data(std::string_view line, int lineNumber) override {
+    if (!current_) return LineResult::Taken;
     const int count = current_->parameterCount;
     Fields fields;
     int n = split_counted(line, fields);
     if (n > kMaxFields || n != count + 2) {
       context_.log.error("LINE %d - no. of G-PARAMETERS does not fit to given no of %i", lineNumber, count);
-      return -1;
+      return LineResult::Refused;
     }
     GroupParameterEntry entry;
     copy_bounded(context_.log, entry.group, fields[0], 13, lineNumber);
@@ -50,7 +50,7 @@ class GroupParameterHandler : public BlockHandler {
     for (int i = 0; i < count; ++i) entry.values.push_back(read_double(fields[2 + i]));
     current_->entries.push_back(std::move(entry));
     current_->entryCount = static_cast<int>(current_->entries.size());
-    return 0;
+    return LineResult::Taken;
   }
 
   void close() override { current_ = nullptr; }
@@ -65,22 +65,22 @@ class GroupInteractionHandler : public BlockHandler {
  public:
   explicit GroupInteractionHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view line, int lineNumber) override {
+  LineResult open(std::string_view line, int lineNumber) override {
     Fields fields;
     split_fields(line, fields, 1, kBlankSeparated);
     current_ = nullptr;
     GroupInteractionRecord& block = block_record(context_.keepRecords, context_.store.groupInteractions, reused_, lineNumber);
     current_ = &block;
     copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int data(std::string_view line, int lineNumber) override {
-    if (!current_) return 0;
+  LineResult data(std::string_view line, int lineNumber) override {
+    if (!current_) return LineResult::Taken;
     Fields fields;
     if (split_fields(line, fields, kInteractionFields, kBlankSeparated) < kInteractionFields) {
       context_.log.error("LINE %d - no. of PARAMETERS is not correct", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     GroupInteractionEntry entry;
     entry.firstGroup = read_int(fields[0]);
@@ -89,7 +89,7 @@ class GroupInteractionHandler : public BlockHandler {
     entry.secondValue = read_double(fields[3]);
     current_->entries.push_back(entry);
     current_->entryCount = static_cast<int>(current_->entries.size());
-    return 0;
+    return LineResult::Taken;
   }
 
   void close() override { current_ = nullptr; }

@@ -46,7 +46,8 @@ struct TextField {
 // their lengths are checked; in a run that writes nothing, the checks alone
 // and no record, as they are all that such a run shows.
 template <class Record, size_t N>
-Record* append_record(ReadContext& context, RecordList<Record>& list, const TextField<Record> (&texts)[N], int lineNumber) {
+Record* append_record(ReadContext& context, RecordList<Record>& list, const TextField<Record> (&texts)[N],
+                      int lineNumber) {
   if (!context.keepRecords) {
     for (const TextField<Record>& text : texts) check_bounded(context.log, text.text, text.width, lineNumber);
     return nullptr;
@@ -63,25 +64,25 @@ class ScalarPropertyHandler : public BlockHandler {
  public:
   explicit ScalarPropertyHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view, int) override { return 0; }
+  LineResult open(std::string_view, int) override { return LineResult::Taken; }
 
-  int data(std::string_view line, int lineNumber) override {
+  LineResult data(std::string_view line, int lineNumber) override {
     const PropertyLayout& layout = is_layout_16(context_) ? kPropertyLayout16 : kPropertyLayout14;
     Fields& fields = fields_;
     if (split_fields(line, fields, layout.fieldsNeeded, kBlankSeparated) < layout.fieldsNeeded) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     const int c = layout.component;
     ComponentRecord* component = context_.store.find_component(fields[c]);
     if (!component) {
       context_.log.error("LINE %d - unknown CID", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     std::string_view value = fields[c + 1];
     if (value[0] == '$') {
       context_.log.error("LINE %d - missing VALUE", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     const TextField<PropertyRecord> texts[] = {
         {&PropertyRecord::property, fields[0], 13},
@@ -90,11 +91,11 @@ class ScalarPropertyHandler : public BlockHandler {
         {&PropertyRecord::trailingText, fields[c + 5], 20},
     };
     PropertyRecord* record = append_record(context_, context_.store.properties, texts, lineNumber);
-    if (!record) return 0;
+    if (!record) return LineResult::Taken;
     record->component = component;
     record->value = read_double(value);
     record->error = read_double(fields[c + 3]);
-    return 0;
+    return LineResult::Taken;
   }
 
   void close() override {}
@@ -108,38 +109,38 @@ class ScalarParameterHandler : public BlockHandler {
  public:
   explicit ScalarParameterHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view, int) override { return 0; }
+  LineResult open(std::string_view, int) override { return LineResult::Taken; }
 
-  int data(std::string_view line, int lineNumber) override {
+  LineResult data(std::string_view line, int lineNumber) override {
     const int needed = is_layout_16(context_) ? kParameterFields16 : kParameterFields14;
     Fields& fields = fields_;
     if (split_fields(line, fields, needed, kBlankSeparated) < needed) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     if (!find_in_table(kModels, fields[0])) {
       context_.log.error("LINE %d - unknown PARAMETER", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     ComponentRecord* component = context_.store.find_component(fields[3]);
     if (!component) {
       context_.log.error("LINE %d - unknown CID", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     if (fields[4][0] == '$') {
       context_.log.error("LINE %d - missing VALUE", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     const TextField<ParameterRecord> texts[] = {
         {&ParameterRecord::model, fields[0], 13},
         {&ParameterRecord::parameter, fields[1], 15},
     };
     ParameterRecord* record = append_record(context_, context_.store.parameters, texts, lineNumber);
-    if (!record) return 0;
+    if (!record) return LineResult::Taken;
     record->index = read_int(fields[2]);
     record->component = component;
     record->value = read_double(fields[4]);
-    return 0;
+    return LineResult::Taken;
   }
 
   void close() override {}

@@ -31,22 +31,22 @@ class SourceKeyHandler : public BlockHandler {
  public:
   explicit SourceKeyHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view line, int lineNumber) override {
+  LineResult open(std::string_view line, int lineNumber) override {
     Fields tokens;
     // The keyword and one key, quoted if it holds blanks.
-    if (split_tokens(line, tokens, 2) != 2) return 0;
+    if (split_tokens(line, tokens, 2) != 2) return LineResult::Taken;
     current_ = nullptr;
     SourceKeyRecord& source = context_.store.sourceKeys.append();
     current_ = &source;
     copy_bounded(context_.log, source.key, tokens[1], 17, lineNumber);
     if (!source.key.empty()) context_.store.index_source_key(source);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int data(std::string_view line, int lineNumber) override {
+  LineResult data(std::string_view line, int lineNumber) override {
     if (!current_) {
       context_.log.error("LINE %d - SOURCE is initialized", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     for (const BibliographicKeyword& entry : kBibliographicKeywords) {
       if (!starts_with_keyword(line, entry.keyword)) continue;
@@ -54,10 +54,10 @@ class SourceKeyHandler : public BlockHandler {
       if (split_fields(line, fields, 2, entry.mode) == 2) {
         copy_bounded(context_.log, current_->*entry.field, fields[1], entry.width, lineNumber);
       }
-      return 0;
+      return LineResult::Taken;
     }
     context_.log.error("LINE %d - unrecognized keyword in SOURCE \n", lineNumber);
-    return -1;
+    return LineResult::Refused;
   }
 
   void close() override { current_ = nullptr; }

@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "reader/read_context.h"
-#include "reader/reader_state.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/blocks/column_lines.h"
 #include "reader/bounded_copy.h"
@@ -68,23 +67,23 @@ constexpr int kMaxComponents = kMaxFields;
 constexpr int kRowStep = 10;
 
 template <class Record>
-class TableHandler : public BlockHandler, public DataRowTaker {
+class TableHandler : public BlockHandler {
   static constexpr bool kMixture = std::is_same_v<Record, MixtureTableRecord>;
 
  public:
   explicit TableHandler(ReadContext& context) : context_(context) {}
 
-  int open(std::string_view, int lineNumber) override {
+  LineResult open(std::string_view, int lineNumber) override {
     close();
     const bool keep = context_.keepRecords;
     if constexpr (kMixture) current_ = &block_record(keep, context_.store.mixtureTables, reused_, lineNumber);
     else current_ = &block_record(keep, context_.store.pureTables, reused_, lineNumber);
     current_->rows = TableRows(context_.store.tableCells);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int data(std::string_view line, int lineNumber) override {
-    if (!current_) return 0;
+  LineResult data(std::string_view line, int lineNumber) override {
+    if (!current_) return LineResult::Taken;
     Record& table = *current_;
     auto keyword = [&](std::string_view word) { return starts_with_keyword(line, word); };
     // DATA lines, nearly all of a table, first: no other keyword of a table
@@ -98,10 +97,12 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     }
     if (keyword("PROPERTY")) {
       const NameTable names = kMixture ? NameTable(kMixtureProperties) : kPurePropertyNames;
-      int result = read_property_line(context_, line, lineNumber, names, table.properties, table.propertyCount);
+      if (read_property_line(context_, line, lineNumber, names, table.properties, table.propertyCount) ==
+          LineResult::Refused) {
+        return LineResult::Refused;
+      }
       // From now on the table's DATA rows need no dispatch.
-      if (table.propertyCount >= 1) context_.dataRows = this;
-      return result;
+      return table.propertyCount >= 1 ? LineResult::RowsFollow : LineResult::Taken;
     }
     if constexpr (kMixture) {
       if (keyword("STATE")) return read_state(line, lineNumber);
@@ -117,13 +118,12 @@ class TableHandler : public BlockHandler, public DataRowTaker {
       if (keyword(kDataKeyword)) return read_data_row(line, lineNumber);
     }
     context_.log.error("LINE %d - unrecognized keyword in TABLE \n", lineNumber);
-    return 0;
+    return LineResult::Refused;
   }
 
   // The rows and columns stay as they are; the next block's lines must not
   // land in this table. Its storage keeps only its rowCapacity rows.
   void close() override {
-    if (context_.dataRows == this) context_.dataRows = nullptr;
     if (current_) {
       current_->rows.shrink_to_fit();
       rowsBefore_ = current_->rowCapacity;
@@ -131,14 +131,14 @@ class TableHandler : public BlockHandler, public DataRowTaker {
     current_ = nullptr;
   }
 
-  void take_data_row(int lineNumber) override { read_data_row(std::string_view(), lineNumber); }
+  LineResult take_data_row(int lineNumber) override { return read_data_row(std::string_view(), lineNumber); }
 
  private:
-  int read_components(std::string_view line, int lineNumber) {
+  LineResult read_components(std::string_view line, int lineNumber) {
     Fields tokens;
     if (split_tokens(line, tokens, kMaxComponents) > kMaxComponents + 1) {
       context_.log.error("LINE %d - too many COMPONENTS, max %i allowed", lineNumber, kMaxComponents);
-      return -1;
+      return LineResult::Refused;
     }
     std::vector<ComponentRecord*> components;
     for (size_t i = 1; i < tokens.size(); ++i) {
@@ -148,39 +148,39 @@ class TableHandler : public BlockHandler, public DataRowTaker {
       // A refused line leaves the components of an earlier line as they were.
       if (!component) {
         context_.log.error("LINE %d - unknown CID", lineNumber);
-        return -1;
+        return LineResult::Refused;
       }
       components.push_back(component);
     }
     current_->componentCount = static_cast<int>(components.size());
     current_->components = std::move(components);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_state(std::string_view line, int lineNumber) {
+  LineResult read_state(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return 0;
+    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
     if (!find_in_table(kStates, fields[1])) {
       context_.log.error("LINE %d - unknown STATE", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     copy_bounded(context_.log, current_->state, fields[1], 13, lineNumber);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_error_unit_line(std::string_view line, int lineNumber) {
+  LineResult read_error_unit_line(std::string_view line, int lineNumber) {
     Record& table = *current_;
     if (table.errorUnits) {
       context_.log.error("LINE %d - duplicate ERR-UNIT entry", lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     Fields tokens;
     if (split_tokens(line, tokens, kMaxFields) != table.propertyCount + 1) {
       report_error_unit_count(lineNumber);
-      return -1;
+      return LineResult::Refused;
     }
     table.errorUnits = copy_columns(context_, tokens, 20, lineNumber);
-    return 0;
+    return LineResult::Taken;
   }
 
   void report_error_unit_count(int lineNumber) {
@@ -242,23 +242,23 @@ class TableHandler : public BlockHandler, public DataRowTaker {
 
   // The errors of the row that the next DATA line fills, and of every later
   // row until the next ERROR line.
-  int read_error_row(std::string_view line, int lineNumber) {
-    if (!take_error_units_from_unit_line(lineNumber)) return -1;
-    if (!split_row(line, kErrorKeyword, lineNumber)) return -1;
+  LineResult read_error_row(std::string_view line, int lineNumber) {
+    if (!take_error_units_from_unit_line(lineNumber)) return LineResult::Refused;
+    if (!split_row(line, kErrorKeyword, lineNumber)) return LineResult::Refused;
     grow_rows();
     if (context_.keepRecords) current_->set_errors_from(current_->rowCount, row_);
-    return 0;
+    return LineResult::Taken;
   }
 
-  int read_data_row(std::string_view line, int lineNumber) {
-    if (!split_row(line, kDataKeyword, lineNumber)) return -1;
+  LineResult read_data_row(std::string_view line, int lineNumber) {
+    if (!split_row(line, kDataKeyword, lineNumber)) return LineResult::Refused;
     grow_rows();
     Record& table = *current_;
     if (context_.keepRecords) {
       std::copy(row_, row_ + table.propertyCount, &table.value(table.rowCount, 0));
     }
     ++table.rowCount;
-    return 0;
+    return LineResult::Taken;
   }
 
   ReadContext& context_;
