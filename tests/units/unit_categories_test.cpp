@@ -26,7 +26,7 @@ TEST(UnitCategories, SettingsRowsAndFactors) {
       {"hPa", kPressure, "PRESSURE=KPA", 0.1, 20},
       {"C", kTemperature, "TEMPERATURE=C", 1, 22},
       {"(J/m^3)^0.5", kDipoleMoment, "DIPOLEMOMENT='(J/CUM)**.5'", 1, 45},
-      {"C*m", kDipoleMoment, "DIPOLEMOMENT=DEBYE", 1 / 3.3356e-30, 45},
+      {"C*m", kDipoleMoment, "DIPOLEMOMENT=DEBYE", 1 / 3.33564095198152e-30, 45},
       {"g/kg", kComposition, "COMPOSITION=MASS-FRAC", 0.001, 2},
       {"-", kDimensionless, "DIMENSIONLES=-", 1, 44},
       // The translated text is upper-cased before the comparison.
