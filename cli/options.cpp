@@ -139,7 +139,7 @@ bool take(const OptionSpec& spec, const std::string& value, Options& options, st
       parsed = Parsed::Done;
       return true;
     case Id::Version:
-      std::printf("velgrin %s\n", "1.0");
+      std::printf("velgrin %s\n", VELGRIN_VERSION);
       parsed = Parsed::Done;
       return true;
   }

@@ -16,8 +16,8 @@ install(TARGETS velgrin EXPORT VelgrinTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS velgrin_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
-  # velgrin.dll and velgrin.exe load the host's DLLs; without the host, the
-  # stand-ins serve in their place.
+  # velgrin.dll loads the host's DLLs; without the host, the stand-ins serve
+  # in their place.
   install(TARGETS ${VELGRIN_STANDIN_DLLS} EXPORT VelgrinTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -1,13 +1,14 @@
 // The host's libraries that the converter calls: tavik.dll (the pure-component
 // databank and the modal question box), QuillonDll.dll (localised message
 // texts) and Brenvo.dll (the host's version). The declarations are written
-// from what the converter passes and relies on; on Windows they are imported
-// by name from those DLLs, elsewhere the stand-ins of this folder provide them.
+// from what the converter passes and relies on; velgrin.dll imports them by
+// name from those DLLs, elsewhere the stand-ins of this folder provide them.
 #pragma once
 
-#if defined(_WIN32) && !defined(VELGRIN_HOST_STANDIN_BUILD) && !defined(VELGRIN_HOST_STATIC)
-#  define VELGRIN_HOST_FUNCTION __declspec(dllimport)
-#elif defined(_WIN32) && defined(VELGRIN_HOST_STANDIN_BUILD)
+// Declared without dllimport, so that the same code calls the host's DLLs
+// through their import libraries and, in velgrin.exe and the tests, the
+// stand-ins linked in.
+#if defined(_WIN32) && defined(VELGRIN_HOST_STANDIN_BUILD)
 #  define VELGRIN_HOST_FUNCTION __declspec(dllexport)
 #else
 #  define VELGRIN_HOST_FUNCTION
