@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 WINDOWS_BUILD ?= build-windows
 MINGW_CXX ?= x86_64-w64-mingw32-g++
 
-.PHONY: all build test demo clean windows test-windows install test-install test-sanitize test-thread fuzz test-valgrind bench
+.PHONY: all build test demo clean windows test-windows install test-install test-sanitize test-thread fuzz test-valgrind bench dist test-dist
 
 all: build
 
@@ -42,6 +42,30 @@ install: build
 # with find_package(Velgrin) and once with pkg-config.
 test-install: build
 	sh tests/install/run.sh $(BUILD)
+
+# The release artifacts in dist/, named with the version of the CMake project:
+# the Windows zip from the Windows build, the tarball of the installed tree
+# and the Debian package, each from a Linux build of its own, since the
+# package puts the library into the multiarch folder under /usr and the
+# tarball into lib/.
+DIST_BUILD ?= build-dist
+dist: windows
+	rm -rf dist
+	cmake -S . -B $(DIST_BUILD)/tarball -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELGRIN_BUILD_TESTS=OFF
+	cmake --build $(DIST_BUILD)/tarball -j $(JOBS)
+	cmake --build $(DIST_BUILD)/tarball --target package_tgz
+	cmake -S . -B $(DIST_BUILD)/deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELGRIN_BUILD_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DIST_BUILD)/deb -j $(JOBS)
+	cmake --build $(DIST_BUILD)/deb --target package_deb
+	cmake --build $(WINDOWS_BUILD) --target package_zip
+	@ls -l dist
+
+# Checks each artifact of dist/ as a user meets it, installing nothing: the
+# package unpacked with dpkg-deb, the tarball unpacked, the zip under Wine.
+test-dist: dist
+	@command -v wine >/dev/null 2>&1 || { echo "make test-dist: wine is missing (Debian: apt-get install wine64 wine)" >&2; exit 1; }
+	sh tests/dist/run.sh dist $(DIST_BUILD)/tarball $(WINDOWS_BUILD)
 
 # The whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
@@ -80,4 +104,4 @@ bench:
 	  $(CURDIR)/build-bench/work $(BENCH_SIZES)
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) build-sanitize build-thread build-fuzz build-bench
+	rm -rf $(BUILD) $(WINDOWS_BUILD) build-sanitize build-thread build-fuzz build-bench $(DIST_BUILD) dist

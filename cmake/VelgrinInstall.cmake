@@ -1,8 +1,8 @@
 # make install: the command, the shared library with its soname links, the
 # public header, a CMake package (find_package(Velgrin) gives the imported
-# target Velgrin::velgrin) and a pkg-config file. Kept apart from the build
-# rules, so that platform branches there and the install rules here stay
-# independent.
+# target Velgrin::velgrin), a pkg-config file, and the README and the list of
+# messages. Kept apart from the build rules, so that platform branches there
+# and the install rules here stay independent.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -24,6 +24,8 @@ if(WIN32)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/include/velgrin.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/messages.md
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velgrin)
 
 install(EXPORT VelgrinTargets NAMESPACE Velgrin::
   DESTINATION ${VELGRIN_CMAKE_DIR})
