@@ -24,6 +24,17 @@ bool is_directory(const char* path) {
   return stat(path, &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR;
 }
 
+// A file that a Windows editor saved as UTF-8 may begin with a byte-order
+// mark, which is no part of line 1. Any other start is read as it is: a
+// stream that cannot seek back gets its bytes back one by one.
+void skip_byte_order_mark(std::FILE* file) {
+  unsigned char start[3];
+  size_t got = std::fread(start, 1, sizeof start, file);
+  if (got == 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF) return;
+  if (std::fseek(file, 0, SEEK_SET) == 0) return;
+  while (got > 0) std::ungetc(start[--got], file);
+}
+
 // The logical line being put together: a view of one physical line in a
 // block of the input, or a copy of its own once continuation lines join it
 // or the block is about to go.
@@ -220,6 +231,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
     log.error("Could not open file to read");
     return -1;
   }
+  skip_byte_order_mark(file.get());
   int tooLongLine = 0;
   int reading = 1;
   int result;

@@ -110,6 +110,8 @@ TEST(Dispatcher, VersionLineSelectsTheLayoutForOneRun) {
     return context.versionCode;
   };
   EXPECT_EQ(read("VERSION PPDX 1.6\n"), 16);
+  // Behind a byte-order mark the VERSION line is still line 1's keyword.
+  EXPECT_EQ(read("\xEF\xBB\xBFVERSION PPDX 1.6\n"), 16);
   // The version is the third field; the next file starts with 1.4 again.
   EXPECT_EQ(read("VERSION 1.6\n"), 14);
   EXPECT_EQ(read("VERSION PPDX 1.60\n"), 14);

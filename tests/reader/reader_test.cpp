@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #if defined(__linux__)
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -56,6 +58,15 @@ std::vector<HandlerCall> data_calls(const Read& r) {
 }
 
 HandlerCall data(const std::string& line, int n) { return {"properties", 'd', line, n}; }
+
+// Every call as "call:line:number", or "c" for a close call.
+std::vector<std::string> summary(const Read& r) {
+  std::vector<std::string> out;
+  for (const HandlerCall& c : r.calls) {
+    out.push_back(c.call == 'c' ? "c" : std::string(1, c.call) + ":" + c.line + ":" + std::to_string(c.lineNumber));
+  }
+  return out;
+}
 
 TEST(Reader, PhysicalLineLimits) {
   std::string eighty(80, 'x');
@@ -269,6 +280,52 @@ TEST(Reader, EndOfInputMarks) {
   Read high = read_block("PROPERTIES\n\xE9\xFF\nEND\n");
   EXPECT_EQ(data_calls(high), std::vector<HandlerCall>{data("\xE9\xFF", 2)});
 }
+
+TEST(Reader, ByteOrderMarkBeforeLineOneIsDropped) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Read keyword = read_block(mark + "PROPERTIES\nA\nEND\n");
+  EXPECT_EQ(summary(keyword), (std::vector<std::string>{"o:PROPERTIES:1", "d:A:2", "c"}));
+
+  Read comment = read_block(mark + "! saved by an editor\nPROPERTIES\nA\n");
+  EXPECT_EQ(data_calls(comment), std::vector<HandlerCall>{data("A", 3)});
+
+  Read alone = read_block(mark);
+  EXPECT_EQ(alone.result, 0);
+  EXPECT_TRUE(alone.calls.empty());
+  EXPECT_EQ(alone.log, "");
+
+  // The 80 characters of a line are counted without the mark.
+  std::string eighty = "PROPERTIES" + std::string(70, ' ');
+  Read full = read_block(mark + eighty + "\nA\n");
+  EXPECT_EQ(full.result, 0);
+  EXPECT_EQ(summary(full), (std::vector<std::string>{"o:" + eighty + ":1", "d:A:2"}));
+
+  // Only a whole mark at the very start is one.
+  Read half = read_block("\xEF\xBBPROPERTIES\nA\nEND\nPROPERTIES\nB\n");
+  EXPECT_EQ(data_calls(half), std::vector<HandlerCall>{data("B", 5)});
+  Read second = read_block("PROPERTIES\n" + mark + "A\n");
+  EXPECT_EQ(data_calls(second), std::vector<HandlerCall>{data(mark + "A", 2)});
+}
+
+#if defined(__linux__)
+// A stream that cannot seek, such as a pipe, loses none of its first bytes.
+TEST(Reader, StartOfAPipeIsKept) {
+  test::ScratchDir dir;
+  ASSERT_EQ(mkfifo("input.ppdx", 0600), 0);
+  std::thread writer([] {
+    std::FILE* pipe = std::fopen("input.ppdx", "wb");
+    std::fputs("PROPERTIES\nA\n", pipe);
+    std::fclose(pipe);
+  });
+  Library lib;
+  std::vector<HandlerCall> calls;
+  test::record_handlers(lib, calls);
+  lib.read("input.ppdx");
+  writer.join();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1], data("A", 2));
+}
+#endif
 
 TEST(Reader, EmptyFileAndMissingFile) {
   Read empty = read_block("");
