@@ -1,5 +1,7 @@
-// Converts generated files of several sizes in --check, mode 0 and mode 1,
-// and reports speed, peak memory and the ratio to reading the file with cat.
+// Converts generated files of several sizes in mode 0 and mode 1, and checks
+// them in each mode, and reports speed, peak memory and the ratio to reading
+// the file with cat; a check runs the writers of its mode without their
+// output, and must take no longer than the conversion.
 //
 //   run_bench CLI GENERATOR WORKDIR [MEGABYTES...]
 #include <sys/resource.h>
@@ -62,14 +64,18 @@ double file_megabytes(const std::string& path) {
   return size;
 }
 
+constexpr int kRuns = 4;
+const char* const kRunNames[kRuns] = {"check 0", "mode 0", "check 1", "mode 1"};
+
 struct Row {
   int size;
-  double seconds[3];
-  double memory[3];
+  double seconds[kRuns];
+  double memory[kRuns];
 };
 
-// Generates a file of the size and flavour, converts it in the three ways and
-// prints a line for each, and one for cat.
+// Generates a file of the size and flavour, converts and checks it in both
+// modes and prints a line for each, one for cat, and how long each check
+// takes against its conversion.
 bool measure(const std::string& cli, const std::string& generator, const std::string& dir, int size,
              const std::string& flavour, Row& row) {
   std::string input = dir + "/bench-" + std::to_string(size) + "mb-" + flavour + ".ppdx";
@@ -87,22 +93,24 @@ bool measure(const std::string& cli, const std::string& generator, const std::st
   std::printf("%11s %8s %9.3f %9.1f %9.1f %9s %9s %9d\n", label, "cat", cat.seconds,
               megabytes / cat.seconds, cat.peakMegabytes, "1.0", "-", cat.status);
   row = Row{size, {}, {}};
-  const char* names[] = {"--check", "mode 0", "mode 1"};
   // The output goes to /dev/null, as cat's does: the disk's write-back of
   // hundreds of megabytes is not the converter's.
-  const std::vector<std::string> runs[] = {
-      {cli, "--check", input},
+  const std::vector<std::string> runs[kRuns] = {
+      {cli, "--check", "--mode", "0", input},
       {cli, "--mode", "0", input, "/dev/null"},
+      {cli, "--check", "--mode", "1", input},
       {cli, "--mode", "1", input, "/dev/null"},
   };
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < kRuns; ++k) {
     Measure m = best_of(repeats, runs[k], dir);
     row.seconds[k] = m.seconds;
     row.memory[k] = m.peakMegabytes;
-    std::printf("%11s %8s %9.3f %9.1f %9.1f %9.1f %9.2f %9d\n", label, names[k], m.seconds,
+    std::printf("%11s %8s %9.3f %9.1f %9.1f %9.1f %9.2f %9d\n", label, kRunNames[k], m.seconds,
                 megabytes / m.seconds, m.peakMegabytes, m.seconds / cat.seconds, m.peakMegabytes / megabytes,
                 m.status);
   }
+  std::printf("%11s  check/conversion time: mode 0 x%.2f, mode 1 x%.2f\n", label, row.seconds[0] / row.seconds[1],
+              row.seconds[2] / row.seconds[3]);
   return true;
 }
 
@@ -134,9 +142,8 @@ int main(int argc, char** argv) {
   for (size_t i = 1; i < rows.size(); ++i) {
     double scale = static_cast<double>(rows[i].size) / rows[i - 1].size;
     std::printf("%dM -> %dM (x%.0f input):", rows[i - 1].size, rows[i].size, scale);
-    const char* names[] = {"check", "mode0", "mode1"};
-    for (int k = 0; k < 3; ++k) {
-      std::printf("  %s time x%.1f mem x%.1f", names[k], rows[i].seconds[k] / rows[i - 1].seconds[k],
+    for (int k = 0; k < kRuns; ++k) {
+      std::printf("  %s time x%.1f mem x%.1f", kRunNames[k], rows[i].seconds[k] / rows[i - 1].seconds[k],
                   rows[i].memory[k] / rows[i - 1].memory[k]);
     }
     std::printf("\n");

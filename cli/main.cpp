@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   if (!options.outputDir.empty()) {
     end_process(velgrin::cli::convert_into_dir(lib, options.files, options.outputDir, options.mode, options.quiet));
   }
-  velgrin::cli::RunFiles files{options.files[0], options.check ? "" : options.files[1]};
+  velgrin::cli::RunFiles files{options.files[0], options.check ? "" : options.files[1], options.mode};
   if (!options.check) {
     // Found before the input is read, which may take a while.
     if (int problem = velgrin::cli::why_unwritable(files.output)) {

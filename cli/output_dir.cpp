@@ -50,7 +50,7 @@ int convert_into_dir(Library& lib, const std::vector<std::string>& inputs,
   if (!make_dir(dir)) return 1;
   int status = 0;
   for (const std::string& input : inputs) {
-    RunFiles files{input, (std::filesystem::path(dir) / output_name(input, mode)).string()};
+    RunFiles files{input, (std::filesystem::path(dir) / output_name(input, mode)).string(), mode};
     // Found before the input is read, which may take a while.
     if (int problem = why_unwritable(files.output)) {
       report_file_problem(files.output, problem);

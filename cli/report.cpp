@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "files.h"
+#include "summary.h"
 #include "text/text.h"
 
 namespace velgrin::cli {
@@ -95,8 +96,12 @@ void report_file_problem(const std::string& path, const std::string& why) {
 void report_run(const Library& lib, const RunFiles& files, bool failed, bool quiet) {
   if (!quiet) print_id_notes(lib.store, files);
   print_messages(lib.log, files, failed, quiet);
-  std::string what = files.input + (files.output.empty() ? "" : " -> " + files.output);
-  std::fprintf(stderr, "velgrin: %s: %s%s\n", what.c_str(), failed ? "failed, " : "", log_summary(lib.log).c_str());
+  std::string what = files.output.empty()
+                         ? files.input + " (check for mode " + std::to_string(files.mode) + ")"
+                         : files.input + " -> " + files.output;
+  // A failed run wrote nothing: what it read does not count.
+  std::string account = failed ? "failed" : transfer_summary(lib.store, lib.log, files.mode);
+  std::fprintf(stderr, "velgrin: %s: %s; %s\n", what.c_str(), account.c_str(), log_summary(lib.log).c_str());
 }
 
 }  // namespace velgrin::cli

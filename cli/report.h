@@ -11,6 +11,7 @@ namespace velgrin::cli {
 struct RunFiles {
   std::string input;
   std::string output;  // empty for a check
+  int mode = 0;        // that of the conversion or the check
 };
 
 // Prints the report of the run just made in lib. quiet: the summary line

@@ -16,6 +16,7 @@ void Log::start_run() {
   errors_ = warnings_ = 0;
   writeFailure_ = 0;
   line_ = kAboutInputFile;
+  for (auto& records : leftOut_) records.clear();
 }
 
 void Log::note_failure(int error) {

@@ -6,13 +6,15 @@
 // of the same process, also those of later runs, are appended.
 //
 // Beside the file, the log keeps the messages of the current run with the
-// input line each one is about, for the command line to show; the file does
-// not carry the line.
+// input line each one is about, and the records that the writers left out,
+// for the command line to show; the file carries neither.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "text/format.h"
@@ -30,6 +32,10 @@ struct LogEntry {
   int line = kAboutInputFile;
   std::string text;  // without the prefix and the echo line
 };
+
+// The kinds of record that the summary of a run counts.
+enum class RecordKind { ScalarValue, Table, Correlation, BinarySet, GroupBlock };
+constexpr int kRecordKinds = 5;
 
 class Log {
  public:
@@ -78,6 +84,19 @@ class Log {
   // the file, or 0 when every one was.
   int write_failure() const { return writeFailure_; }
 
+  // A writer that leaves a record out, so that the output holds nothing of
+  // it, says so here, in the one place where it leaves it out, beside the
+  // message that tells why (a record refused with no message is a record
+  // lost without a word). Saying it again for the same record, as the
+  // scalar sections' walks do, counts it once. The command's summary line
+  // counts these against what was read.
+  void left_out(RecordKind kind, const void* record) {
+    leftOut_[static_cast<int>(kind)].insert(record);
+  }
+  int left_out_count(RecordKind kind) const {
+    return static_cast<int>(leftOut_[static_cast<int>(kind)].size());
+  }
+
   void set_observer(Observer observer) { observer_ = std::move(observer); }
   void set_file_name(std::string name) { fileName_ = std::move(name); }
   const std::string& file_name() const { return fileName_; }
@@ -93,6 +112,7 @@ class Log {
   int errors_ = 0;
   int warnings_ = 0;
   int writeFailure_ = 0;
+  std::array<std::unordered_set<const void*>, kRecordKinds> leftOut_;
   Observer observer_;
   std::string fileName_ = "IKERROR.LOG";
 };

@@ -38,7 +38,7 @@ TEST(Cli, FilesThatCannotBeOpenedAreNamedWithTheReason) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(test::read_file("IKERROR.LOG"), "ERROR  : Could not open file to read\n--->\n\n");
   EXPECT_EQ(r.err, "velgrin: missing.ppdx: No such file or directory\n"
-                   "velgrin: missing.ppdx -> out.inp: failed, 1 error, no warnings logged to " +
+                   "velgrin: missing.ppdx -> out.inp: failed; 1 error, no warnings logged to " +
                        log_path() + "\n");
   EXPECT_FALSE(test::file_exists("out.inp"));
 
@@ -71,7 +71,7 @@ TEST(Cli, AnUnwritableLogIsSaid) {
   CliRun r = run_cli("in.ppdx out.inp");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "in.ppdx:3: error: ABORT in Line 3 - to long line\n"
-                   "velgrin: in.ppdx -> out.inp: failed, 1 error, no warnings; messages could not be written to " +
+                   "velgrin: in.ppdx -> out.inp: failed; 1 error, no warnings; messages could not be written to " +
                        log_path() + ": Is a directory\n");
 }
 
@@ -83,7 +83,7 @@ TEST(Cli, TooLongLineAndEmptyFile) {
   test::write_file("empty.ppdx", "");
   CliRun r = run_cli("--mode 1 empty.ppdx out.bkp");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "velgrin: empty.ppdx -> out.bkp: no errors, no warnings\n");
+  EXPECT_EQ(r.err, "velgrin: empty.ppdx -> out.bkp: nothing read; no errors, no warnings\n");
 }
 
 TEST(Cli, CheckWritesNothing) {
@@ -160,7 +160,7 @@ constexpr const char* kUnknownCid =
 TEST(Cli, MessagesAtTheirLinesUnlessQuiet) {
   test::ScratchDir dir;
   test::write_file("in.ppdx", kUnknownCid);
-  const std::string summary = "velgrin: in.ppdx -> out.inp: 1 error, no warnings logged to " + log_path() + "\n";
+  const std::string summary = "velgrin: in.ppdx -> out.inp: 1 component read; nothing left out; 1 error, no warnings logged to " + log_path() + "\n";
   CliRun plain = run_cli("in.ppdx out.inp");
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "in.ppdx:7: error: LINE 7 - unknown CID\n" + summary);
@@ -179,9 +179,10 @@ TEST(Cli, NotesForIdsThatDifferFromTheCid) {
             "in.ppdx:2: note: component ethylbenzene is written as ETHYLBEN\n"
             "in.ppdx:6: note: component propanol-1 is written as PROPANOL\n"
             "in.ppdx:8: note: component propanol-2 is written as PROPAN-1\n"
-            "velgrin: in.ppdx -> out.inp: no errors, no warnings\n");
+            "velgrin: in.ppdx -> out.inp: 4 components read; nothing left out; no errors, no warnings\n");
   EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
-  EXPECT_EQ(run_cli("-q in.ppdx out.inp").err, "velgrin: in.ppdx -> out.inp: no errors, no warnings\n");
+  EXPECT_EQ(run_cli("-q in.ppdx out.inp").err,
+            "velgrin: in.ppdx -> out.inp: 4 components read; nothing left out; no errors, no warnings\n");
 }
 
 // Each input gets its own messages and summary line with its own counts; a
@@ -200,12 +201,12 @@ TEST(Cli, OutputDirConvertsEveryInput) {
   EXPECT_TRUE(test::file_exists("out/sub/good.v14.bkp"));
   EXPECT_EQ(r.err,
             "bad.ppdx:7: error: LINE 7 - unknown CID\n"
-            "velgrin: bad.ppdx -> out/sub/bad.bkp: 1 error, no warnings logged to " +
+            "velgrin: bad.ppdx -> out/sub/bad.bkp: 1 component read; nothing left out; 1 error, no warnings logged to " +
                 log_path() + "\n" +
                 "velgrin: missing.ppdx: No such file or directory\n"
-                "velgrin: missing.ppdx -> out/sub/missing.bkp: failed, 1 error, no warnings logged to " +
+                "velgrin: missing.ppdx -> out/sub/missing.bkp: failed; 1 error, no warnings logged to " +
                 log_path() + "\n" +
-                "velgrin: good.v14.ppdx -> out/sub/good.v14.bkp: no errors, no warnings\n");
+                "velgrin: good.v14.ppdx -> out/sub/good.v14.bkp: 1 component read; nothing left out; no errors, no warnings\n");
 
   r = run_cli("-o out good.v14.ppdx");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -216,7 +217,7 @@ TEST(Cli, OutputDirConvertsEveryInput) {
   r = run_cli("-q -o out bad.ppdx good.v14.ppdx");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "velgrin: out/bad.inp: Is a directory\n"
-                   "velgrin: good.v14.ppdx -> out/good.v14.inp: no errors, no warnings\n");
+                   "velgrin: good.v14.ppdx -> out/good.v14.inp: 1 component read; nothing left out; no errors, no warnings\n");
 }
 
 TEST(Cli, OutputDirRefusesInputsOfOneName) {
