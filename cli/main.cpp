@@ -44,6 +44,15 @@ int load_databank(const std::string& path) {
   return 0;
 }
 
+// A conversion whose output goes nowhere; 0 or -1, as Velgrin gives.
+int check(velgrin::Library& lib, const std::string& input, int mode) {
+  try {
+    return lib.run(input.c_str(), nullptr, mode, true);
+  } catch (...) {
+    return -1;
+  }
+}
+
 // Ends the process without emptying the store of the last run record by
 // record: the system takes the memory back at once. Every file is closed by
 // then but the standard streams.
@@ -82,7 +91,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  int result = options.check ? Velgrin(files.input.c_str(), nullptr, 2)
+  int result = options.check ? check(lib, files.input, options.mode)
                              : Velgrin(files.input.c_str(), files.output.c_str(), options.mode);
   velgrin::cli::report_run(lib, files, result != 0, options.quiet);
   end_process(result == 0 ? 0 : 1);

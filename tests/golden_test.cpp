@@ -74,6 +74,29 @@ TEST_P(Golden, OutputAndLogMatch) { check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Fixtures, Golden, ::testing::ValuesIn(collect(VELGRIN_TEST_DATA)),
                          [](const auto& info) { return info.param.name; });
 
+// A check runs the writers of its mode into nothing: its log is the
+// conversion's, message for message, and no file is written.
+TEST(GoldenCheck, LogsWhatTheConversionLogs) {
+  std::vector<GoldenCase> cases = collect(VELGRIN_TEST_DATA);
+  ASSERT_FALSE(cases.empty());
+  for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input = fs::absolute(c.input).string();
+    test::ScratchDir dir;
+    Library lib;
+    EXPECT_EQ(lib.run(input.c_str(), nullptr, c.mode, true), 0);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      EXPECT_EQ(entry.path().filename(), "IKERROR.LOG") << "a check wrote a file besides the log";
+    }
+    std::string expectedLog = c.expected + ".log";
+    if (test::file_exists(expectedLog)) {
+      EXPECT_EQ(test::read_file("IKERROR.LOG"), test::read_file(expectedLog));
+    } else {
+      EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
+    }
+  }
+}
+
 // A run that writes nothing keeps only the components and source keys that
 // later lines look up. It must still log what the read step of a conversion
 // logs.

@@ -48,16 +48,9 @@ void upper_case_output_ids(Store& store) {
   for (ComponentRecord& component : store.components) store.set_output_id(component, to_upper(component.outputId));
 }
 
-int write_export_file(Library& lib, const char* path, int mode) {
-  // Declared first, so that no piece is still being put together when the
-  // output goes; every piece is done before the store is emptied.
-  Workers workers(kExportWorkers);
-  Output out;
-  out.use_workers(&workers);
-  if (!out.open(path)) {
-    lib.log.error("Unable to open Export File");
-    return -1;
-  }
+namespace {
+
+void write_mode(Library& lib, Output& out, int mode) {
   WriteContext context{lib.store, lib.log, lib.unitCache, lib.host.versionString};
   if (mode == 0) {
     write_input_file(lib, context, out);
@@ -65,12 +58,35 @@ int write_export_file(Library& lib, const char* path, int mode) {
     upper_case_output_ids(lib.store);
     write_backup_file(lib, context, out);
   }
+}
+
+}  // namespace
+
+int write_export_file(Library& lib, const char* path, int mode) {
+  // Declared first, so that no piece is still being put together when the
+  // output goes; every piece is done before the store is emptied.
+  Workers workers(kExportWorkers);
+  Output out;
+  out.use_workers(&workers);
+  if (!out.open(path)) {
+    LogLineScope aboutOutput(lib.log, kAboutOutputFile);
+    lib.log.error("Unable to open Export File");
+    return -1;
+  }
+  write_mode(lib, out, mode);
   // A full disk shows only when the buffered text is flushed.
   if (!out.close()) {
+    LogLineScope aboutOutput(lib.log, kAboutOutputFile);
     lib.log.error("Unable to write Export File");
     return -1;
   }
   return 0;
+}
+
+void check_export(Library& lib, int mode) {
+  Output out;
+  out.discard();
+  write_mode(lib, out, mode);
 }
 
 }  // namespace velgrin

@@ -14,4 +14,8 @@ int write_export_file(Library& lib, const char* path, int mode);
 // changes the store.
 void upper_case_output_ids(Store& store);
 
+// Runs the writers of mode 0 or 1 as write_export_file does, so that they
+// log exactly what a conversion logs, and writes their text nowhere.
+void check_export(Library& lib, int mode);
+
 }  // namespace velgrin

@@ -7,7 +7,7 @@ namespace velgrin {
 
 Library::Library() : host(HostInterface::platform()) {}
 
-int Library::run(const char* input, const char* output, int mode) {
+int Library::run(const char* input, const char* output, int mode, bool check) {
   log.start_run();
   store.clear();
   unitCache.clear();
@@ -17,7 +17,8 @@ int Library::run(const char* input, const char* output, int mode) {
   if (writes) {
     // A writer's message is about the whole input until it names its record.
     log.set_line(kAboutInputFile);
-    if (write_export_file(*this, output, mode) < 0) return -1;
+    if (check) check_export(*this, mode);
+    else if (write_export_file(*this, output, mode) < 0) return -1;
   }
   if (emptyAfterRun) {
     store.clear();

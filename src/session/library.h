@@ -20,7 +20,9 @@ struct Library {
 
   // One conversion: empty the store, read the input, write the output in
   // mode 0 or 1 (any other mode writes nothing), empty the store. 0 or -1.
-  int run(const char* input, const char* output, int mode);
+  // A check of mode 0 or 1 runs that mode's writers all the same, so that
+  // the log and the result are the conversion's, and writes no output.
+  int run(const char* input, const char* output, int mode, bool check = false);
   // The run's read step alone: the input into the store. 0 or -1.
   int read(const char* input, bool keepRecords = true);
 

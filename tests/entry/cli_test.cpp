@@ -86,11 +86,30 @@ TEST(Cli, TooLongLineAndEmptyFile) {
   EXPECT_EQ(r.err, "velgrin: empty.ppdx -> out.bkp: nothing read; no errors, no warnings\n");
 }
 
-TEST(Cli, CheckWritesNothing) {
+// A check logs what the conversion of its mode logs, the writers' messages
+// too, and ends as it would; it writes no output.
+TEST(Cli, CheckOfEachModeIsItsConversionWithoutOutput) {
   test::ScratchDir dir;
-  test::write_file("in.ppdx", "COMP-DEF\nCID a\nEND\nEND\n");
+  // A FUNCTION that mode 1 refuses and mode 0 never looks at.
+  test::write_file("in.ppdx",
+                   "COMP-DEF\nCID a\nEND\nEND\nPURE-COMP-DATA\nFUNCTION\nCOMPONENT a\nNAME NOSUCH\n"
+                   "PROPERTY PL T\nEND\nEND\n");
+  test::write_file("long.ppdx", "SOURCE\nEND\n" + std::string(81, 'a') + "\n");
   test::write_file("out.inp", "untouched");
-  EXPECT_EQ(run_cli("--check in.ppdx").status, 0);
+  for (const char* mode : {"0", "1"}) {
+    for (const char* input : {"in.ppdx", "long.ppdx"}) {
+      SCOPED_TRACE(std::string(mode) + " " + input);
+      CliRun converted = run_cli(std::string("-m") + mode + " " + input + " out.txt");
+      std::string log = test::file_exists("IKERROR.LOG") ? test::read_file("IKERROR.LOG") : "";
+      std::remove("IKERROR.LOG");
+      std::remove("out.txt");
+      CliRun checked = run_cli(std::string("--check -m") + mode + " " + input);
+      EXPECT_EQ(checked.status, converted.status);
+      EXPECT_EQ(test::file_exists("IKERROR.LOG") ? test::read_file("IKERROR.LOG") : "", log);
+      std::remove("IKERROR.LOG");
+      EXPECT_FALSE(test::file_exists("out.txt"));
+    }
+  }
   EXPECT_EQ(test::read_file("out.inp"), "untouched");
 }
 

@@ -51,6 +51,7 @@ const std::string& Output::text() {
 }
 
 void Output::put_later(size_t size, std::function<void(Output&)> write) {
+  if (discard_) return;
   if (!workers_ || workers_->size() == 0 || piece_) {
     write(*this);
     return;
@@ -191,7 +192,7 @@ void Output::flush() {
 }
 
 void Output::write_out(std::string_view text) {
-  if (text.empty()) return;
+  if (text.empty() || discard_) return;
   if (!file_) {
     text_.append(text);
     return;

@@ -59,6 +59,11 @@ class Output : private FormatSink {
   // What was written when no file is open.
   const std::string& text();
 
+  // From now on the text goes nowhere, and the pieces handed to put_later
+  // are not even put together (they log nothing): a check runs the writers
+  // for their messages alone.
+  void discard() { discard_ = true; }
+
   // The pieces handed to put_later are put together on these threads.
   void use_workers(Workers* workers) { workers_ = workers; }
   // A piece that write(piece) puts together, on one of the workers when
@@ -120,6 +125,7 @@ class Output : private FormatSink {
 
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  bool discard_ = false;
   std::string text_;
   std::vector<char> buffer_;
   char* next_ = nullptr;
