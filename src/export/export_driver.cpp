@@ -14,6 +14,14 @@ namespace {
 // The tables' rows are formatted on this many threads at most.
 constexpr unsigned kExportWorkers = 8;
 
+// No writer of either form reads the group-method blocks.
+void leave_out_group_data(Library& lib) {
+  for (const GroupParameterRecord& record : lib.store.groupParameters) lib.log.left_out(RecordKind::GroupBlock, &record);
+  for (const GroupInteractionRecord& record : lib.store.groupInteractions) {
+    lib.log.left_out(RecordKind::GroupBlock, &record);
+  }
+}
+
 void write_input_file(Library& lib, WriteContext& context, Output& out) {
   int& section = context.section;
   RunClass runClass = lib.store.pureTables.empty() && lib.store.mixtureTables.empty()
@@ -27,6 +35,9 @@ void write_input_file(Library& lib, WriteContext& context, Output& out) {
   write_binary_parameter_sections(lib, out, section);
   write_pure_data_groups(lib, out, section, pure_data_table());
   write_mixture_data_groups(lib, out, section, mixture_data_table());
+  // The input-language file has no place for a correlation.
+  for (const FunctionRecord& record : lib.store.functions) lib.log.left_out(RecordKind::Correlation, &record);
+  leave_out_group_data(lib);
 }
 
 void write_backup_file(Library& lib, WriteContext& context, Output& out) {
@@ -40,6 +51,7 @@ void write_backup_file(Library& lib, WriteContext& context, Output& out) {
   write_binary_tdep_records(lib, out, section);
   write_pure_data_records(lib, out, section, pure_data_table());
   write_mixture_data_records(lib, out, section, mixture_data_table());
+  leave_out_group_data(lib);
 }
 
 }  // namespace

@@ -187,6 +187,102 @@ TEST(Cli, MessagesAtTheirLinesUnlessQuiet) {
   EXPECT_EQ(run_cli("--quiet in.ppdx out.inp").err, summary);
 }
 
+// Something of every kind left out: an unknown scalar property, a table of
+// no supported property, a correlation (mode 1 knows no WATSON), a WILSON
+// block, and group-method data, which no writer reads.
+constexpr const char* kEveryKindLeftOut =
+    "COMP-DEF\n"
+    "CID water\n"
+    "END\n"
+    "CID ethanol\n"
+    "END\n"
+    "END\n"
+    "PURE-COMP-DATA\n"
+    "PROPERTIES\n"
+    "MW water 18.015 g/mol $ $ x 1\n"
+    "TC water 647.1 K $ $ x 1\n"
+    "XYZ water 1 K $ $ x 1\n"
+    "END\n"
+    "TABLE\n"
+    "COMPONENT water\n"
+    "PROPERTY T PVL\n"
+    "UNIT K Pa\n"
+    "DATA 300 3500\n"
+    "END\n"
+    "TABLE\n"
+    "COMPONENT water\n"
+    "PROPERTY T VIR2\n"
+    "UNIT K Pa\n"
+    "DATA 300 1\n"
+    "END\n"
+    "FUNCTION\n"
+    "COMPONENT water\n"
+    "NAME EXANTOINE\n"
+    "PROPERTY PVL T\n"
+    "UNIT Pa K\n"
+    "LOWER-BOUND 273.16\n"
+    "UPPER-BOUND 647.096\n"
+    "COEFFICIENTS 73.649 -7258.2 0 0 -7.3037 4.1653E-06 2\n"
+    "END\n"
+    "FUNCTION\n"
+    "COMPONENT water\n"
+    "NAME WATSON\n"
+    "PROPERTY PVL T\n"
+    "UNIT Pa K\n"
+    "COEFFICIENTS 1 2 3\n"
+    "END\n"
+    "END\n"
+    "MIXTURE-DATA\n"
+    "BINARY-PARAMETER\n"
+    "NRTL T-DEP 1\n"
+    "B ethanol water -29.1667 624.868\n"
+    "ALPHA ethanol water 0.2937 0.2937\n"
+    "END\n"
+    "WILSON T-DEP 1\n"
+    "A ethanol water 1 2\n"
+    "END\n"
+    "END\n"
+    "END\n"
+    "GROUP-METHOD\n"
+    "G-PARAMETER\n"
+    "UNIFAC R Q\n"
+    "CH3 1 0.9011 0.848\n"
+    "END\n"
+    "END\n"
+    "END\n";
+
+// Each writer's message at the line of its record: a scalar's data line, a
+// table's or FUNCTION's opening line; a message the scalar walks log five
+// times is printed once. The summary counts what was read and left out.
+TEST(Cli, WritersMessagesAtTheirRecordsAndWhatWasLeftOut) {
+  test::ScratchDir dir;
+  test::write_file("in.ppdx", kEveryKindLeftOut);
+  const std::string read =
+      "2 components, 3 scalar values, 2 tables, 2 correlations, 2 binary sets, 1 group-method block read; ";
+  CliRun r = run_cli("in.ppdx out.inp");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "in.ppdx:11: warning: Property XYZ not supported by Corvane\n"
+                   "in.ppdx:19: warning: Property <VIR2> not supported by Corvane\n"
+                   "velgrin: in.ppdx -> out.inp: " + read +
+                       "left out: 1 scalar value, 1 table, 2 correlations (mode 0 writes no correlations), "
+                       "1 binary set, 1 group-method block (neither mode writes group-method data); "
+                       "no errors, 6 warnings logged to " + log_path() + "\n");
+  const std::string messages1 =
+      "in.ppdx:11: warning: Property XYZ not supported by Corvane\n"
+      "in.ppdx:34: error: Sorry! Function <WATSON> is not supported by Corvane yet!\n"
+      "in.ppdx:19: warning: Property <VIR2> not supported by Corvane - no DATA GROUP written.\n"
+      "in.ppdx:19: error: Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.\n";
+  const std::string account1 = read +
+                               "left out: 1 scalar value, 1 table, 1 correlation, 1 binary set, "
+                               "1 group-method block (neither mode writes group-method data); "
+                               "2 errors, 6 warnings logged to " + log_path() + "\n";
+  r = run_cli("-m1 in.ppdx out.bkp");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, messages1 + "velgrin: in.ppdx -> out.bkp: " + account1);
+  // A check says the same of its mode.
+  EXPECT_EQ(run_cli("--check -m1 in.ppdx").err, messages1 + "velgrin: in.ppdx (check for mode 1): " + account1);
+}
+
 // The simulator knows a component by its output ID only.
 TEST(Cli, NotesForIdsThatDifferFromTheCid) {
   test::ScratchDir dir;

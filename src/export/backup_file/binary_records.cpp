@@ -63,8 +63,8 @@ void write_binary_tdep_records(Library& lib, Output& out, int& section) {
   const BinaryBlockRecord* counted = nullptr;
   int pairCount = 0;
   int pairsWritten = 0;
-  for_each_written_pair(lib.store.binaryBlocks, [&](const BinaryBlockRecord& block, const BinaryMethodRow& method,
-                                                    const PairValues& pair) {
+  for_each_written_pair(lib.log, lib.store.binaryBlocks, [&](const BinaryBlockRecord& block, const BinaryMethodRow& method,
+                                                             const PairValues& pair) {
     if (&block != counted) {
       counted = &block;
       pairCount = count_pair_changes(block);

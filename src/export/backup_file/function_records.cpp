@@ -345,20 +345,22 @@ void write_record(Library& lib, Output& out, const FunctionRecord& record, const
   write_element(out, nel, first_bound(record.upperBounds), true);
 }
 
-void write_function_record(Library& lib, Output& out, const FunctionRecord& record, WrittenComponents& written) {
+// false: the block gives no record.
+bool write_function_record(Library& lib, Output& out, const FunctionRecord& record, WrittenComponents& written) {
   const VocabularyRow* function = find_function(record.function);
   const FunctionParameterTable* table = supported_table(function);
   if (!table) {
     lib.log.error("Sorry! Function <%s> is not supported by Corvane yet!", function ? function->ppdxName : "");
-    return;
+    return false;
   }
   std::string temperatureUnit;
-  if (!scan_temperature(lib.log, lib.unitCache, record, temperatureUnit)) return;
+  if (!scan_temperature(lib.log, lib.unitCache, record, temperatureUnit)) return false;
   AcceptedParameter accepted;
-  if (choose_parameter(lib, record, *table, written, accepted) != Choice::Accepted) return;
+  if (choose_parameter(lib, record, *table, written, accepted) != Choice::Accepted) return false;
   // A refused block below keeps its component in the written list.
-  if (!coefficients_fit(lib.log, record, *accepted.row)) return;
+  if (!coefficients_fit(lib.log, record, *accepted.row)) return false;
   write_record(lib, out, record, accepted, temperatureUnit);
+  return true;
 }
 
 }  // namespace
@@ -366,7 +368,10 @@ void write_function_record(Library& lib, Output& out, const FunctionRecord& reco
 void write_function_records(Library& lib, Output& out) {
   // Fresh for every pass, so every export starts with empty lists.
   WrittenComponents written;
-  for (const FunctionRecord& record : lib.store.functions) write_function_record(lib, out, record, written);
+  for (const FunctionRecord& record : lib.store.functions) {
+    LogLineScope at(lib.log, record.line);
+    if (!write_function_record(lib, out, record, written)) lib.log.left_out(RecordKind::Correlation, &record);
+  }
 }
 
 }  // namespace velgrin

@@ -14,6 +14,7 @@
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
 #include "export/common/property_lookup.h"
+#include "export/common/table_scope.h"
 
 namespace velgrin {
 namespace {
@@ -329,6 +330,7 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
 
 void write_mixture_data_records(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable) {
   for (const MixtureTableRecord& table : lib.store.mixtureTables) {
+    TableScope scope(lib.log, table, section);
     if (!selected(table)) continue;
     if (!check_components(lib.log, table)) continue;
     if (iequals(table.state, "GLE")) {

@@ -10,6 +10,7 @@
 #include "export/common/output.h"
 #include "export/common/property_lookup.h"
 #include "export/common/pure_table_columns.h"
+#include "export/common/table_scope.h"
 
 namespace velgrin {
 namespace {
@@ -269,6 +270,7 @@ void write_table_record(Library& lib, Output& out, int& section, const Vocabular
 
 void write_pure_data_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
   for (PureTableRecord& table : lib.store.pureTables) {
+    TableScope scope(lib.log, table, section);
     write_table_record(lib, out, section, pureDataTable, table);
   }
 }

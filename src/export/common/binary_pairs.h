@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "log/log.h"
 #include "store/store.h"
 #include "export/common/binary_methods.h"
 
@@ -62,12 +63,17 @@ class PairGatherer {
 };
 
 // Visits, block by block, every pair that has a value other than zero, as
-// visit(block, method, pair); blocks of methods outside the table are left out.
+// visit(block, method, pair), which logs about the block's opening line;
+// blocks of methods outside the table are left out.
 template <class Visit>
-void for_each_written_pair(RecordList<BinaryBlockRecord>& blocks, Visit visit) {
+void for_each_written_pair(Log& log, RecordList<BinaryBlockRecord>& blocks, Visit visit) {
   for (BinaryBlockRecord& block : blocks) {
+    LogLineScope at(log, block.line);
     const BinaryMethodRow* method = find_binary_method(block.method);
-    if (!method) continue;
+    if (!method) {
+      log.left_out(RecordKind::BinarySet, &block);
+      continue;
+    }
     PairGatherer pairs(block, *method);
     PairValues pair;
     while (pairs.next(pair)) {

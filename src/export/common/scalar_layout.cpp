@@ -222,7 +222,11 @@ void PropertyChecks::leave_out_differing_settings(OneSettingPer per) {
 
 const UsableProperty& PropertyChecks::check(std::size_t record, Log* report) const {
   const Check& c = checks_[record];
-  if (!c.usable && report && !c.differsFrom) check_property(context_.units, context_.store.properties[record], report);
+  if (!c.usable && report && !c.differsFrom) {
+    const PropertyRecord& property = context_.store.properties[record];
+    LogLineScope at(*report, property.line);
+    check_property(context_.units, property, report);
+  }
   return c.usable;
 }
 
@@ -306,21 +310,36 @@ void report_left_out_properties(WriteContext& context, const PropertyChecks& che
   std::size_t next = 0;  // the layout's items are the usable records in order
   for (std::size_t i = 0; i < checks.size(); ++i) {
     const PropertyRecord& record = context.store.properties[i];
+    LogLineScope at(context.log, record.line);
     if (const std::string* fixed = checks.differing_setting(i)) {
       context.log.warning("Unit <%s> for property <%s> of component <%s> differs from %s in this section"
                       " - value not written",
                       record.unit, record.property, written_id(*record.component, ids), written_setting(*fixed));
+      context.log.left_out(RecordKind::ScalarValue, &record);
       continue;
     }
-    if (!checks.check(i, &context.log)) continue;
-    if (layout.items[next++].secondValue) report_second_value(context.log, record.property, *record.component, ids);
+    if (!checks.check(i, &context.log)) {
+      context.log.left_out(RecordKind::ScalarValue, &record);
+      continue;
+    }
+    if (layout.items[next++].secondValue) {
+      report_second_value(context.log, record.property, *record.component, ids);
+      context.log.left_out(RecordKind::ScalarValue, &record);
+    }
   }
 }
 
 void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout, IdCase ids) {
+  // A parameter that the simulator has no name for is left out unsaid.
+  for (const ParameterRecord& record : context.store.parameters) {
+    if (!parameter_name(record)) context.log.left_out(RecordKind::ScalarValue, &record);
+  }
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) {
-      report_second_value(context.log, context.store.parameters[item.record].parameter, *item.component, ids);
+      const ParameterRecord& record = context.store.parameters[item.record];
+      LogLineScope at(context.log, record.line);
+      report_second_value(context.log, record.parameter, *item.component, ids);
+      context.log.left_out(RecordKind::ScalarValue, &record);
     }
   }
 }

@@ -26,8 +26,8 @@ void write_bpval_line(Output& out, const ComponentRecord& first, const Component
 
 void write_binary_parameter_sections(Library& lib, Output& out, int& section) {
   const char* currentSet = nullptr;  // the parameter set of the section opened last
-  for_each_written_pair(lib.store.binaryBlocks, [&](const BinaryBlockRecord&, const BinaryMethodRow& method,
-                                                    const PairValues& pair) {
+  for_each_written_pair(lib.log, lib.store.binaryBlocks, [&](const BinaryBlockRecord&, const BinaryMethodRow& method,
+                                                             const PairValues& pair) {
     if (!currentSet || std::strcmp(currentSet, method.parameterSet) != 0) {
       out.put("\n");
       out.print("PROP-DATA BP-%d\n\n", ++section);

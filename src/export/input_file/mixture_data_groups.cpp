@@ -9,6 +9,7 @@
 #include "export/common/mixture_columns.h"
 #include "export/common/output.h"
 #include "export/common/property_lookup.h"
+#include "export/common/table_scope.h"
 #include "export/input_file/section_writers.h"
 
 namespace velgrin {
@@ -195,6 +196,7 @@ void plan_plain_groups(Library& lib, PlannedGroups& groups, int& section, const 
 
 void write_mixture_data_groups(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable) {
   for (const MixtureTableRecord& table : lib.store.mixtureTables) {
+    TableScope scope(lib.log, table, section);
     if (!selected(table)) continue;
     if (!check_components(lib.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(lib.log, table);

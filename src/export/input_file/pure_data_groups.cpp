@@ -8,6 +8,7 @@
 #include "export/common/output.h"
 #include "export/common/property_lookup.h"
 #include "export/common/pure_table_columns.h"
+#include "export/common/table_scope.h"
 #include "export/input_file/section_writers.h"
 
 namespace velgrin {
@@ -152,6 +153,7 @@ void write_table_groups(Library& lib, Output& out, int& section, const Vocabular
 
 void write_pure_data_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
   for (const PureTableRecord& table : lib.store.pureTables) {
+    TableScope scope(lib.log, table, section);
     write_table_groups(lib, out, section, pureDataTable, table);
   }
 }
