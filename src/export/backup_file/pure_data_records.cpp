@@ -1,5 +1,6 @@
-// The PURE-COMP data records of the backup format: at most one record per
-// pure-component table, each value of its rows a numbered PROPLIST entry.
+// The PURE-COMP data records of the backup format: one record per usable
+// property column of a pure-component table, each value of its rows a
+// numbered PROPLIST entry.
 #include <vector>
 
 #include "session/library.h"
@@ -35,12 +36,11 @@ bool in_list(const char* const (&list)[N], std::string_view name) {
 }
 
 struct PureRecord {
-  PureTableRecord& table;
+  const PureTableRecord& table;
   const StateScan& scan;
   std::string state;
   PureColumn property;  // not set: an equilibrium record of T and P alone
   const char* propertyName = nullptr;
-  int propertyCategory = kNoUnit;
   // The columns of a value line, set once the state is final: T, then P
   // when the state is TP, then the property. A state column the table lacks
   // is null and written as a star.
@@ -59,26 +59,39 @@ void write_value_entry(Output& out, const EntryNumber& number, const std::string
 
 // ----- the records -----
 
-// The first property column whose unit the simulator knows; an unknown
-// property ends the search.
-bool find_property(Log& log, UnitCache& units, const VocabularyTable& pureDataTable, PureRecord& record) {
-  const PureTableRecord& table = record.table;
+// Columns that are never a property: the temperature and pressure columns,
+// usable or not, and the compositions, which a pure table cannot use.
+bool passed_over(std::string_view name) {
+  return is_temperature_column(name) || is_pressure_column(name) || iequals(name, "X") || iequals(name, "Y");
+}
+
+// A property column as the table's column checks found it.
+struct PropertyColumn {
+  PureColumn column;
+  const char* simulatorName = nullptr;
+};
+
+// Every property column whose name and unit the simulator knows, in column
+// order; each column that fails is reported and the search goes on.
+std::vector<PropertyColumn> find_properties(Log& log, UnitCache& units, const VocabularyTable& pureDataTable,
+                                            const PureTableRecord& table) {
+  std::vector<PropertyColumn> found;
   for (int i = 0; i < table.propertyCount; ++i) {
     std::string_view name = column_text(table.properties, i);
-    if (name == "T" || name == "P") continue;
+    if (passed_over(name)) continue;
     const VocabularyRow* row =
         find_data_property(pureDataTable, name, column_phase_of(table.phases, i), PropertyRule::NameAndAnyPhase);
     if (!row || !row->simulatorName) {
       log.warning("Property <%s> not supported by Corvane - no DATA GROUP written.", name);
-      break;
+      continue;
     }
-    if (!take_property_column(log, units, table, i, row->number, record.property)) continue;
-    record.propertyName = row->simulatorName;
-    record.propertyCategory = row->number;
-    return true;
+    PropertyColumn property;
+    if (!take_property_column(log, units, table, i, row->number, property.column)) continue;
+    property.simulatorName = row->simulatorName;
+    found.push_back(std::move(property));
   }
-  log.error("Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.");
-  return false;
+  if (found.empty()) log.error("Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.");
+  return found;
 }
 
 bool in_t_list(const PureRecord& record) {
@@ -91,16 +104,17 @@ void restate_for_property(PureRecord& record) {
   else if (in_list(kTStateProperties, record.propertyName)) record.state = "T";
 }
 
-// The labels of the record's entries. The temperature label keeps the
-// quotes of its setting, the others lose them.
+// The labels of the record's entries, from the settings the record writes.
+// The temperature label keeps the quotes of its setting, the others lose
+// them.
 GroupHeader group_header(const PureRecord& record) {
   const StateScan& scan = record.scan;
   GroupHeader header;
   header.systemDef = record.state;
   header.hasTemperature = scan.t.is_set();
   if (header.hasTemperature) header.temperatureLabel = unit_setting_value(scan.t.setting);
-  // A property stated at T alone names no pressure beside a temperature.
-  if (scan.p.is_set() && !(scan.t.is_set() && in_t_list(record))) {
+  // A property stated at T alone writes no pressure, so names none.
+  if (scan.p.is_set() && !in_t_list(record)) {
     header.hasPressure = true;
     header.pressureLabel = unquoted_unit(scan.p.setting);
   }
@@ -108,13 +122,6 @@ GroupHeader group_header(const PureRecord& record) {
   header.hasProperty = true;
   header.propertyName = record.propertyName;
   header.propertyLabel = unquoted_unit(record.property.setting);
-  if (header.systemDef.size() == 1) {
-    // Stated at T alone, the record writes no pressure; a vapour or
-    // sublimation pressure is labelled with its own unit, any other property
-    // with the unit of a P column that stands without a T column.
-    if (record.propertyCategory != kPressure && header.hasPressure) header.propertyLabel = header.pressureLabel;
-    header.hasPressure = false;
-  }
   return header;
 }
 
@@ -222,56 +229,66 @@ void write_record_rows(const PureRecord& record, const GroupHeader& header, Outp
   out.put(" \\ \n");
 }
 
+// A record as the table's column checks found it, its section counted: the
+// records of a table are then written on another thread, in one piece, as
+// they all read the same rows.
+struct PlannedRecord {
+  int section;
+  PropertyColumn property;  // its column not set: an equilibrium record
+};
+
+void write_record(Output& out, const PureTableRecord& table, const StateScan& scan, const char* state,
+                  const PlannedRecord& planned) {
+  // Each record starts from the state of the table's columns.
+  PureRecord record{table, scan, state, planned.property.column, planned.property.simulatorName};
+  restate_for_property(record);
+  set_slots(record);
+  out.print("? PROPERTIES DATA \"PURE-COMP\" \"DG-%d\" ? ", planned.section);
+  out.put(" ; \"SI_MOLE\" ; \n");
+  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", record.property.is_set() ? record.propertyName : "TP");
+  out.print(" CID = %s \\ \n", table.component->outputId);
+  write_record_rows(record, group_header(record), out);
+}
+
 // About what a row's USING uses and entries take.
 constexpr size_t kRowSize = 40;
 constexpr size_t kEntrySize = 100;
 
-void write_record(Store& store, Output& out, int& section, const PureRecord& record) {
-  ComponentRecord& component = *record.table.component;
-  out.print("? PROPERTIES DATA \"PURE-COMP\" \"DG-%d\" ? ", ++section);
-  out.put(" ; \"SI_MOLE\" ; \n");
-  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", record.property.is_set() ? record.propertyName : "TP");
-  store.set_output_id(component, to_upper(component.outputId));
-  out.print(" CID = %s \\ \n", component.outputId);
-
-  // The rows are written on another thread, from a copy of the record: the
-  // state scan is this call's own.
-  size_t size = static_cast<size_t>(record.table.rowCount) * (kRowSize + kEntrySize * record.slotCount);
-  out.put_later(size, [table = &record.table, scan = record.scan, state = record.state, property = record.property,
-                       header = group_header(record)](Output& piece) {
-    PureRecord copy{*table, scan, state, property};
-    set_slots(copy);
-    write_record_rows(copy, header, piece);
-  });
-}
-
-void write_table_record(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
-                        PureTableRecord& table) {
+void write_table_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
+                         const PureTableRecord& table) {
   Log& log = lib.log;
   if (!is_pure_table(table) || !has_component(log, table)) return;
   StateScan scan = scan_state_columns(log, lib.unitCache, table, UnusableStateColumn::KeepsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;
-  PureRecord record{table, scan, state, {}};
+  std::vector<PlannedRecord> records;
   if (scan.usableStateColumns == table.propertyCount) {
-    if (record.state != "TP") {
+    if (std::string_view(state) != "TP") {
       log.error("No property given in TABLE - no DATA GROUP written");
       return;
     }
-  } else if (!find_property(log, lib.unitCache, pureDataTable, record)) {
-    return;
+    records.push_back(PlannedRecord{++section, {}});
+  } else {
+    // Every column is checked, and its messages logged, before any record.
+    for (PropertyColumn& property : find_properties(log, lib.unitCache, pureDataTable, table)) {
+      records.push_back(PlannedRecord{++section, std::move(property)});
+    }
   }
-  restate_for_property(record);
-  set_slots(record);
-  write_record(lib.store, out, section, record);
+  if (records.empty()) return;
+  ComponentRecord& component = *table.component;
+  lib.store.set_output_id(component, to_upper(component.outputId));
+  size_t size = static_cast<size_t>(table.rowCount) * (kRowSize + kEntrySize * 3) * records.size();
+  out.put_later(size, [&table, scan = std::move(scan), state, records = std::move(records)](Output& piece) {
+    for (const PlannedRecord& planned : records) write_record(piece, table, scan, state, planned);
+  });
 }
 
 }  // namespace
 
 void write_pure_data_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
-  for (PureTableRecord& table : lib.store.pureTables) {
+  for (const PureTableRecord& table : lib.store.pureTables) {
     TableScope scope(lib.log, table, section);
-    write_table_record(lib, out, section, pureDataTable, table);
+    write_table_records(lib, out, section, pureDataTable, table);
   }
 }
 
