@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/file_identity.h"
 #include "text/text.h"
 #include "files.h"
 #include "report.h"
@@ -20,6 +21,10 @@ std::string output_name(const std::string& input, int mode) {
 
 namespace {
 
+std::string output_path(const std::string& dir, const std::string& input, int mode) {
+  return (std::filesystem::path(dir) / output_name(input, mode)).string();
+}
+
 // Names that differ only in case are one file on Windows.
 bool outputs_collide(const std::vector<std::string>& inputs, int mode) {
   std::unordered_map<std::string, const std::string*> seen;
@@ -28,6 +33,19 @@ bool outputs_collide(const std::vector<std::string>& inputs, int mode) {
     if (!fresh) {
       std::fprintf(stderr, "velgrin: %s and %s would both write %s\n", it->second->c_str(),
                    input.c_str(), output_name(input, mode).c_str());
+      return true;
+    }
+  }
+  return false;
+}
+
+// An input that its own output would overwrite, as `-o .` in its folder.
+bool overwrites_an_input(const std::vector<std::string>& inputs, const std::string& dir, int mode) {
+  for (const std::string& input : inputs) {
+    std::string output = output_path(dir, input, mode);
+    if (same_existing_file(input.c_str(), output.c_str())) {
+      std::fprintf(stderr, "velgrin: %s would be overwritten by its own output %s\n", input.c_str(),
+                   output.c_str());
       return true;
     }
   }
@@ -46,11 +64,11 @@ bool make_dir(const std::string& dir) {
 
 int convert_into_dir(Library& lib, const std::vector<std::string>& inputs,
                      const std::string& dir, int mode, bool quiet) {
-  if (outputs_collide(inputs, mode)) return 2;
+  if (outputs_collide(inputs, mode) || overwrites_an_input(inputs, dir, mode)) return 2;
   if (!make_dir(dir)) return 1;
   int status = 0;
   for (const std::string& input : inputs) {
-    RunFiles files{input, (std::filesystem::path(dir) / output_name(input, mode)).string(), mode};
+    RunFiles files{input, output_path(dir, input, mode), mode};
     // Found before the input is read, which may take a while.
     if (int problem = why_unwritable(files.output)) {
       report_file_problem(files.output, problem);

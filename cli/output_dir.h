@@ -19,7 +19,7 @@ std::string output_name(const std::string& input, int mode);
 // Converts every input into dir (created when missing), each input's report
 // on stderr after its run. The exit status: 0 when every input converted, 1
 // when one failed (the others are still converted), 2 when two inputs would
-// write the same output.
+// write the same output or an input would be its own output.
 int convert_into_dir(Library& lib, const std::vector<std::string>& inputs,
                      const std::string& dir, int mode, bool quiet);
 

@@ -1,7 +1,8 @@
 #include "session/library.h"
 
-#include "reader/reader.h"
 #include "export/export_driver.h"
+#include "platform/file_identity.h"
+#include "reader/reader.h"
 
 namespace velgrin {
 
@@ -12,6 +13,13 @@ int Library::run(const char* input, const char* output, int mode, bool check) {
   store.clear();
   unitCache.clear();
   const bool writes = mode == 0 || mode == 1;
+  // Writing the output over the input would destroy the input; the run
+  // stops before a line is read.
+  if (writes && same_existing_file(input, output)) {
+    log.set_echo_line(std::string_view());
+    log.error("Output file is the input file - nothing written");
+    return -1;
+  }
   // What no writer will read is not kept: a check of a large file stays quick.
   if (read(input, writes) < 0) return -1;
   if (writes) {

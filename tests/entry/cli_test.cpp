@@ -343,6 +343,25 @@ TEST(Cli, OutputDirRefusesInputsOfOneName) {
   EXPECT_FALSE(test::file_exists("out"));
 }
 
+// With -o an input in DIR under its output's name would be overwritten:
+// nothing is converted, as for two inputs of one output.
+TEST(Cli, OwnInputIsRefused) {
+  test::ScratchDir dir;
+  const std::string text = "COMP-DEF\nCID water\nEND\nEND\n";
+  test::write_file("data.inp", text);
+  test::write_file("other.ppdx", text);
+  EXPECT_EQ(run_cli("data.inp ./data.inp").status, 1);
+  EXPECT_EQ(test::read_file("data.inp"), text);
+
+  CliRun r = run_cli("-o . other.ppdx data.inp");
+  EXPECT_EQ(r.status, 2);
+  const std::string output = (std::filesystem::path(".") / "data.inp").string();
+  EXPECT_EQ(r.err, "velgrin: data.inp would be overwritten by its own output " + output + "\n");
+  EXPECT_EQ(test::read_file("data.inp"), text);
+  EXPECT_FALSE(test::file_exists("other.inp"));
+  EXPECT_EQ(run_cli("--mode 1 -o . other.ppdx data.inp").status, 0);
+}
+
 TEST(Cli, SharedLibraryExportsOnlyVelgrin) {
 #ifdef _WIN32
   GTEST_SKIP() << "reads ELF symbols; tests/windows checks velgrin.dll's exports";
