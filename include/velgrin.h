@@ -25,9 +25,11 @@ extern "C" {
  *   output  path of the file to create or overwrite
  *   mode    0: input-language file, 1: backup-format file; any other value
  *           reads and checks the input without writing anything
- * Returns 0 on success, -1 when the input cannot be read, a line is too long
- * or the output cannot be written. Every problem is logged to IKERROR.LOG in
- * the current directory. Not reentrant: one conversion at a time per process. */
+ * Returns 0 on success, -1 when the input cannot be read, a line is too long,
+ * the output names the input file or cannot be written. Every problem is
+ * logged to IKERROR.LOG in the current directory. Calls from several threads
+ * run one after the other; a call from inside a call on the same thread
+ * returns -1 at once. */
 VELGRIN_API int Velgrin(const char* input, const char* output, int mode);
 
 #ifdef __cplusplus

@@ -9,13 +9,25 @@ namespace velgrin {
 Library::Library() : host(HostInterface::platform()) {}
 
 int Library::run(const char* input, const char* output, int mode, bool check) {
+  // The lock is not recursive: a nested call would wait for itself.
+  if (runningOn_.load() == std::this_thread::get_id()) return -1;
+  std::lock_guard<std::mutex> lock(runs_);
+  runningOn_.store(std::this_thread::get_id());
+  struct Leave {
+    std::atomic<std::thread::id>& runningOn;
+    ~Leave() { runningOn.store(std::thread::id()); }
+  } leave{runningOn_};
+  return run_alone(input, output, mode, check);
+}
+
+int Library::run_alone(const char* input, const char* output, int mode, bool check) {
   log.start_run();
   store.clear();
   unitCache.clear();
   const bool writes = mode == 0 || mode == 1;
   // Writing the output over the input would destroy the input; the run
   // stops before a line is read.
-  if (writes && same_existing_file(input, output)) {
+  if (writes && !check && same_existing_file(input, output)) {
     log.set_echo_line(std::string_view());
     log.error("Output file is the input file - nothing written");
     return -1;

@@ -3,7 +3,10 @@
 // freshly loaded library.
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "host/host_interface.h"
 #include "log/log.h"
@@ -22,6 +25,9 @@ struct Library {
   // mode 0 or 1 (any other mode writes nothing), empty the store. 0 or -1.
   // A check of mode 0 or 1 runs that mode's writers all the same, so that
   // the log and the result are the conversion's, and writes no output.
+  // Calls from several threads run one after the other; a call from inside
+  // a call on the same thread (a host callback while the question box is
+  // shown) returns -1 at once.
   int run(const char* input, const char* output, int mode, bool check = false);
   // The run's read step alone: the input into the store. 0 or -1.
   int read(const char* input, bool keepRecords = true);
@@ -40,6 +46,13 @@ struct Library {
   int standingAnswer = 0;
   // The writers' unit settings, emptied with the store.
   UnitCache unitCache;
+
+ private:
+  int run_alone(const char* input, const char* output, int mode, bool check);
+
+  std::mutex runs_;
+  // The thread whose call holds runs_, if any.
+  std::atomic<std::thread::id> runningOn_{};
 };
 
 // The library object behind the exported function.
