@@ -13,17 +13,20 @@ int Library::run(const char* input, const char* output, int mode, bool check) {
   if (runningOn_.load() == std::this_thread::get_id()) return -1;
   std::lock_guard<std::mutex> lock(runs_);
   runningOn_.store(std::this_thread::get_id());
+  // Every way out, a failed read or write too, frees the records.
   struct Leave {
-    std::atomic<std::thread::id>& runningOn;
-    ~Leave() { runningOn.store(std::thread::id()); }
-  } leave{runningOn_};
+    Library& lib;
+    ~Leave() {
+      if (lib.emptyAfterRun) lib.empty_store();
+      lib.runningOn_.store(std::thread::id());
+    }
+  } leave{*this};
   return run_alone(input, output, mode, check);
 }
 
 int Library::run_alone(const char* input, const char* output, int mode, bool check) {
   log.start_run();
-  store.clear();
-  unitCache.clear();
+  empty_store();
   const bool writes = mode == 0 || mode == 1;
   // Writing the output over the input would destroy the input; the run
   // stops before a line is read.
@@ -40,16 +43,17 @@ int Library::run_alone(const char* input, const char* output, int mode, bool che
     if (check) check_export(*this, mode);
     else if (write_export_file(*this, output, mode) < 0) return -1;
   }
-  if (emptyAfterRun) {
-    store.clear();
-    unitCache.clear();
-  }
   return 0;
 }
 
 int Library::read(const char* input, bool keepRecords) {
   ReadContext context{store, log, host, standingAnswer, keepRecords};
   return read_ppdx(context, reader, input);
+}
+
+void Library::empty_store() {
+  store.clear();
+  unitCache.clear();
 }
 
 Library& process_library() {

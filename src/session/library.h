@@ -49,6 +49,7 @@ struct Library {
 
  private:
   int run_alone(const char* input, const char* output, int mode, bool check);
+  void empty_store();
 
   std::mutex runs_;
   // The thread whose call holds runs_, if any.

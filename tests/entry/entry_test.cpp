@@ -63,6 +63,28 @@ TEST(Entry, EveryRunStartsWithAnEmptyStore) {
   EXPECT_EQ(lib.store.components.count(), 0u);
 }
 
+// A failed run frees its records at once, not only at the start of the
+// next run.
+TEST(Entry, AFailedRunEmptiesItsStore) {
+  test::ScratchDir dir;
+  const std::string table = "COMP-DEF\nCID a\nEND\nEND\nPURE-COMP-DATA\nTABLE\nCOMPONENT a\nPROPERTY T PVL\n"
+                            "UNIT K kPa\nDATA 300 3.5\nEND\nEND\n";
+  test::write_file("in.ppdx", table);
+  test::write_file("long.ppdx", table + std::string(90, 'x') + "\n");
+  const struct {
+    const char* input;
+    const char* output;
+  } failures[] = {{"long.ppdx", "out.inp"}, {"in.ppdx", "no-such-dir/out.inp"}, {"in.ppdx", "in.ppdx"}};
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(std::string(failure.input) + " -> " + failure.output);
+    Library lib;
+    EXPECT_EQ(lib.run(failure.input, failure.output, 0), -1);
+    EXPECT_EQ(lib.store.components.count(), 0u);
+    EXPECT_EQ(lib.store.pureTables.count(), 0u);
+    EXPECT_EQ(lib.store.tableCells.reserved_bytes(), 0u);
+  }
+}
+
 // A run that keeps its store, as the command's do, leaves it to the next
 // run, which starts empty all the same; by default a run empties it.
 TEST(Entry, ARunEmptiesItsStoreUnlessToldToKeepIt) {
