@@ -1,11 +1,10 @@
 #include "export/export_driver.h"
 
-#include "session/library.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
-#include "export/input_file/section_writers.h"
 #include "export/common/workers.h"
 #include "export/common/write_context.h"
+#include "export/input_file/section_writers.h"
 #include "text/text.h"
 
 namespace velgrin {
@@ -15,43 +14,50 @@ namespace {
 constexpr unsigned kExportWorkers = 8;
 
 // No writer of either form reads the group-method blocks.
-void leave_out_group_data(Library& lib) {
-  for (const GroupParameterRecord& record : lib.store.groupParameters) lib.log.left_out(RecordKind::GroupBlock, &record);
-  for (const GroupInteractionRecord& record : lib.store.groupInteractions) {
-    lib.log.left_out(RecordKind::GroupBlock, &record);
+void leave_out_group_data(WriteContext& context) {
+  for (const GroupParameterRecord& record : context.store.groupParameters) {
+    context.log.left_out(RecordKind::GroupBlock, &record);
+  }
+  for (const GroupInteractionRecord& record : context.store.groupInteractions) {
+    context.log.left_out(RecordKind::GroupBlock, &record);
   }
 }
 
-void write_input_file(Library& lib, WriteContext& context, Output& out) {
-  int& section = context.section;
-  RunClass runClass = lib.store.pureTables.empty() && lib.store.mixtureTables.empty()
+void write_input_file(WriteContext& context, Output& out) {
+  RunClass runClass = context.store.pureTables.empty() && context.store.mixtureTables.empty()
                           ? RunClass::Flowsheet
                           : RunClass::Drs;
   write_input_header(out, runClass);
-  write_components_paragraph(lib, out);
-  write_properties_paragraph(lib, out);
+  write_components_paragraph(context, out);
+  write_properties_paragraph(context, out);
   write_scalar_property_section(context, out);
   write_scalar_parameter_section(context, out);
-  write_binary_parameter_sections(lib, out, section);
-  write_pure_data_groups(lib, out, section, pure_data_table());
-  write_mixture_data_groups(lib, out, section, mixture_data_table());
+  write_binary_parameter_sections(context, out);
+  write_pure_data_groups(context, out, pure_data_table());
+  write_mixture_data_groups(context, out, mixture_data_table());
   // The input-language file has no place for a correlation.
-  for (const FunctionRecord& record : lib.store.functions) lib.log.left_out(RecordKind::Correlation, &record);
-  leave_out_group_data(lib);
+  for (const FunctionRecord& record : context.store.functions) context.log.left_out(RecordKind::Correlation, &record);
+  leave_out_group_data(context);
 }
 
-void write_backup_file(Library& lib, WriteContext& context, Output& out) {
-  int& section = context.section;
-  write_backup_header(lib, out);
-  write_component_record(lib, out);
-  write_option_set_records(lib, out);
+void write_backup_file(WriteContext& context, Output& out) {
+  write_backup_header(context, out);
+  write_component_record(context, out);
+  write_option_set_records(context, out);
   write_scalar_property_record(context, out);
-  write_function_records(lib, out);
+  write_function_records(context, out);
   write_scalar_parameter_record(context, out);
-  write_binary_tdep_records(lib, out, section);
-  write_pure_data_records(lib, out, section, pure_data_table());
-  write_mixture_data_records(lib, out, section, mixture_data_table());
-  leave_out_group_data(lib);
+  write_binary_tdep_records(context, out);
+  write_pure_data_records(context, out, pure_data_table());
+  write_mixture_data_records(context, out, mixture_data_table());
+  leave_out_group_data(context);
+}
+
+void write_mode(const ExportContext& state, Output& out, int mode) {
+  if (mode == 1) upper_case_output_ids(state.store);
+  WriteContext context{state.store, state.log, state.units, state.hostVersion};
+  if (mode == 0) write_input_file(context, out);
+  else write_backup_file(context, out);
 }
 
 }  // namespace
@@ -60,45 +66,31 @@ void upper_case_output_ids(Store& store) {
   for (ComponentRecord& component : store.components) store.set_output_id(component, to_upper(component.outputId));
 }
 
-namespace {
-
-void write_mode(Library& lib, Output& out, int mode) {
-  WriteContext context{lib.store, lib.log, lib.unitCache, lib.host.versionString};
-  if (mode == 0) {
-    write_input_file(lib, context, out);
-  } else {
-    upper_case_output_ids(lib.store);
-    write_backup_file(lib, context, out);
-  }
-}
-
-}  // namespace
-
-int write_export_file(Library& lib, const char* path, int mode) {
+int write_export_file(const ExportContext& context, const char* path, int mode) {
   // Declared first, so that no piece is still being put together when the
   // output goes; every piece is done before the store is emptied.
   Workers workers(kExportWorkers);
   Output out;
   out.use_workers(&workers);
   if (!out.open(path)) {
-    LogLineScope aboutOutput(lib.log, kAboutOutputFile);
-    lib.log.error("Unable to open Export File");
+    LogLineScope aboutOutput(context.log, kAboutOutputFile);
+    context.log.error("Unable to open Export File");
     return -1;
   }
-  write_mode(lib, out, mode);
+  write_mode(context, out, mode);
   // A full disk shows only when the buffered text is flushed.
   if (!out.close()) {
-    LogLineScope aboutOutput(lib.log, kAboutOutputFile);
-    lib.log.error("Unable to write Export File");
+    LogLineScope aboutOutput(context.log, kAboutOutputFile);
+    context.log.error("Unable to write Export File");
     return -1;
   }
   return 0;
 }
 
-void check_export(Library& lib, int mode) {
+void check_export(const ExportContext& context, int mode) {
   Output out;
   out.discard();
-  write_mode(lib, out, mode);
+  write_mode(context, out, mode);
 }
 
 }  // namespace velgrin

@@ -154,7 +154,6 @@ struct BinaryEntry {
   ComponentRecord* component2 = nullptr;
   double firstValue = 0.0;
   double secondValue = 0.0;
-  bool used = false;  // taken into a component pair by a binary writer
 };
 
 struct BinaryBlockRecord {  // list 8

@@ -33,22 +33,26 @@ class RecordList : public RecordListBase {
   static_assert(alignof(Record) <= alignof(std::max_align_t), "records must fit memory from malloc");
 
  public:
-  class iterator {
+  // Walks the records in order; through a const list they are const.
+  template <class Item>
+  class basic_iterator {
    public:
-    iterator(const RecordList* list, std::size_t index) : list_(list), index_(index) {}
-    Record& operator*() const { return (*list_)[index_]; }
-    Record* operator->() const { return &(*list_)[index_]; }
-    iterator& operator++() {
+    basic_iterator(const RecordList* list, std::size_t index) : list_(list), index_(index) {}
+    Item& operator*() const { return list_->at(index_); }
+    Item* operator->() const { return &list_->at(index_); }
+    basic_iterator& operator++() {
       ++index_;
       return *this;
     }
-    bool operator!=(const iterator& other) const { return index_ != other.index_; }
-    bool operator==(const iterator& other) const { return index_ == other.index_; }
+    bool operator!=(const basic_iterator& other) const { return index_ != other.index_; }
+    bool operator==(const basic_iterator& other) const { return index_ == other.index_; }
 
    private:
     const RecordList* list_;
     std::size_t index_;
   };
+  using iterator = basic_iterator<Record>;
+  using const_iterator = basic_iterator<const Record>;
 
   RecordList() = default;
   RecordList(const RecordList&) = delete;
@@ -63,10 +67,14 @@ class RecordList : public RecordListBase {
   }
   std::size_t count() const override { return count_; }
   bool empty() const { return count_ == 0; }
-  Record& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-  Record& last() const { return (*this)[count_ - 1]; }
-  iterator begin() const { return iterator(this, 0); }
-  iterator end() const { return iterator(this, count_); }
+  Record& operator[](std::size_t i) { return at(i); }
+  const Record& operator[](std::size_t i) const { return at(i); }
+  Record& last() { return at(count_ - 1); }
+  const Record& last() const { return at(count_ - 1); }
+  iterator begin() { return iterator(this, 0); }
+  iterator end() { return iterator(this, count_); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, count_); }
   void clear() {
     for (std::size_t i = count_; i > 0; --i) (*this)[i - 1].~Record();
     count_ = 0;
@@ -79,6 +87,10 @@ class RecordList : public RecordListBase {
   static constexpr std::size_t kBlock = 64;
   static constexpr std::size_t kBlockBytes = kBlock * sizeof(Record);
   static constexpr std::size_t kMostChunkBlocks = std::max<std::size_t>(1, (std::size_t{4} << 20) / kBlockBytes);
+
+  // The blocks are the list's own memory, which a const list lends out
+  // const only.
+  Record& at(std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
 
   void add_block() {
     if (freeBlocks_ == 0) {

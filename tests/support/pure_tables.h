@@ -7,6 +7,7 @@
 
 #include "session/library.h"
 #include "support/test_support.h"
+#include "support/write_context.h"
 #include "units/vocabulary.h"
 #include "export/common/output.h"
 
@@ -52,8 +53,10 @@ class PureTables {
   // What the writer writes, with the pure-component data table.
   template <class Writer>
   std::string write(Writer writer, int& section) {
+    WriteContext context = write_context(lib, section);
     Output out;
-    writer(lib, out, section, pure_data_table());
+    writer(context, out, pure_data_table());
+    section = context.section;
     return out.text();
   }
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/binary_pairs.h"
 #include "export/common/output.h"
@@ -57,21 +57,22 @@ void write_pair(Output& out, const BinaryMethodRow& method, const PairValues& pa
 
 }  // namespace
 
-void write_binary_tdep_records(Library& lib, Output& out, int& section) {
+void write_binary_tdep_records(WriteContext& context, Output& out) {
   const BinaryMethodRow* current = nullptr;  // the method of the record opened last
   int recordNumbers[kMethodCount] = {};      // per parameter set
   const BinaryBlockRecord* counted = nullptr;
   int pairCount = 0;
   int pairsWritten = 0;
-  for_each_written_pair(lib.log, lib.store.binaryBlocks, [&](const BinaryBlockRecord& block, const BinaryMethodRow& method,
-                                                             const PairValues& pair) {
+  for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BinaryBlockRecord& block,
+                                                                     const BinaryMethodRow& method,
+                                                                     const PairValues& pair) {
     if (&block != counted) {
       counted = &block;
       pairCount = count_pair_changes(block);
       pairsWritten = 0;
     }
     if (!current || std::strcmp(current->parameterSet, method.parameterSet) != 0) {
-      ++section;
+      ++context.section;
       write_record_header(out, method, ++recordNumbers[&method - kBinaryMethods]);
       current = &method;
     }

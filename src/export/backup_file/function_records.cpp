@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "text/text.h"
 #include "units/unit_categories.h"
 #include "units/units.h"
@@ -235,35 +235,35 @@ const FunctionParameterRow* find_parameter_row(const FunctionParameterTable& tab
 enum class Choice { Accepted, Skipped, NoResultProperty };
 
 // The first property other than "T" is the result property; it alone decides.
-Choice choose_parameter(Library& lib, const FunctionRecord& record, const FunctionParameterTable& table,
+Choice choose_parameter(WriteContext& context, const FunctionRecord& record, const FunctionParameterTable& table,
                         WrittenComponents& written, AcceptedParameter& accepted) {
   for (int i = 0; i < property_count(record); ++i) {
     std::string_view property = entry(record.properties, i);
     if (property == "T") continue;
     const FunctionParameterRow* row = find_parameter_row(table, record, i);
     if (!row) {
-      lib.log.error("Property <%s> in FUNCTION %s is not supported by Corvane - no Data written.", property,
+      context.log.error("Property <%s> in FUNCTION %s is not supported by Corvane - no Data written.", property,
                     table.function);
       return Choice::Skipped;
     }
     std::string_view unit = entry(record.units, i);
-    if (!lib.unitCache.function_unit_known(unit, row->category)) {
-      report_unit_refused(lib.log, unit, property, table.function);
+    if (!context.units.function_unit_known(unit, row->category)) {
+      report_unit_refused(context.log, unit, property, table.function);
       return Choice::Skipped;
     }
     if (!record.component) {
-      lib.log.error("No component given in FUNCTION <%s> - no Data written.", record.function);
+      context.log.error("No component given in FUNCTION <%s> - no Data written.", record.function);
       return Choice::Skipped;
     }
     if (!written.add(table, *row, record.component->outputId)) {
-      lib.log.error(
+      context.log.error(
           "Parameters <%s> for Component <%s> were duplicate in FUNCTION %s - no Data written for the second Data.",
           row->parameter, record.component->outputId, table.function);
       return Choice::Skipped;
     }
     accepted.row = row;
     accepted.unitRow = category_unit_row(row->category);
-    accepted.dataUnit = lib.unitCache.translated_name(unit);
+    accepted.dataUnit = context.units.translated_name(unit);
     return Choice::Accepted;
   }
   return Choice::NoResultProperty;
@@ -312,11 +312,10 @@ std::optional<double> first_bound(const std::optional<std::vector<double>>& boun
   return bounds->front();
 }
 
-void write_record(Library& lib, Output& out, const FunctionRecord& record, const AcceptedParameter& accepted,
+void write_record(Output& out, const FunctionRecord& record, const AcceptedParameter& accepted,
                   const std::string& temperatureUnit) {
   const FunctionParameterRow& row = *accepted.row;
-  ComponentRecord& component = *record.component;
-  lib.store.set_output_id(component, to_upper(component.outputId));
+  const ComponentRecord& component = *record.component;
 
   // The record's lines, each format read once for all its arguments.
   out.print("? PROPERTIES PARAMETERS UNARY \"T-DEPENDENT\" \"%s-1\" ? "
@@ -346,31 +345,31 @@ void write_record(Library& lib, Output& out, const FunctionRecord& record, const
 }
 
 // false: the block gives no record.
-bool write_function_record(Library& lib, Output& out, const FunctionRecord& record, WrittenComponents& written) {
+bool write_function_record(WriteContext& context, Output& out, const FunctionRecord& record, WrittenComponents& written) {
   const VocabularyRow* function = find_function(record.function);
   const FunctionParameterTable* table = supported_table(function);
   if (!table) {
-    lib.log.error("Sorry! Function <%s> is not supported by Corvane yet!", function ? function->ppdxName : "");
+    context.log.error("Sorry! Function <%s> is not supported by Corvane yet!", function ? function->ppdxName : "");
     return false;
   }
   std::string temperatureUnit;
-  if (!scan_temperature(lib.log, lib.unitCache, record, temperatureUnit)) return false;
+  if (!scan_temperature(context.log, context.units, record, temperatureUnit)) return false;
   AcceptedParameter accepted;
-  if (choose_parameter(lib, record, *table, written, accepted) != Choice::Accepted) return false;
+  if (choose_parameter(context, record, *table, written, accepted) != Choice::Accepted) return false;
   // A refused block below keeps its component in the written list.
-  if (!coefficients_fit(lib.log, record, *accepted.row)) return false;
-  write_record(lib, out, record, accepted, temperatureUnit);
+  if (!coefficients_fit(context.log, record, *accepted.row)) return false;
+  write_record(out, record, accepted, temperatureUnit);
   return true;
 }
 
 }  // namespace
 
-void write_function_records(Library& lib, Output& out) {
+void write_function_records(WriteContext& context, Output& out) {
   // Fresh for every pass, so every export starts with empty lists.
   WrittenComponents written;
-  for (const FunctionRecord& record : lib.store.functions) {
-    LogLineScope at(lib.log, record.line);
-    if (!write_function_record(lib, out, record, written)) lib.log.left_out(RecordKind::Correlation, &record);
+  for (const FunctionRecord& record : context.store.functions) {
+    LogLineScope at(context.log, record.line);
+    if (!write_function_record(context, out, record, written)) context.log.left_out(RecordKind::Correlation, &record);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "units/unit_categories.h"
 #include "export/backup_file/mixture_data_records.h"
 #include "export/common/output.h"
+#include "export/common/write_context.h"
 
 namespace velgrin {
 namespace {
@@ -89,16 +90,16 @@ std::vector<RowSlot> row_slots(const PerComponentKind& kind, const MixtureTableR
   return slots;
 }
 
-void write_per_component_record(Log& log, Output& out, int& section, const MixtureTableRecord& table,
+void write_per_component_record(WriteContext& context, Output& out, const MixtureTableRecord& table,
                                 const PerComponentKind& kind) {
-  std::optional<PerComponentPlan> plan = classify_columns(log, kind, table);
+  std::optional<PerComponentPlan> plan = classify_columns(context.log, kind, table);
   if (!plan) return;
   // No unit is named for the values: they are labelled with their components.
   GroupHeader header = mixture_group_header(table, *plan, plan->systemDef);
   header.hasProperty = true;
   header.propertyName = kind.valueName;
   std::vector<RowSlot> slots = row_slots(kind, table, *plan);
-  write_mixture_record(out, section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false,
+  write_mixture_record(out, ++context.section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false,
                        MixtureRows::Now);
   out.put(" \n");
   out.put("\\ \n");
@@ -106,12 +107,12 @@ void write_per_component_record(Log& log, Output& out, int& section, const Mixtu
 
 }  // namespace
 
-void write_henry_records(Log& log, Output& out, int& section, const MixtureTableRecord& table) {
-  write_per_component_record(log, out, section, table, kHenry);
+void write_henry_records(WriteContext& context, Output& out, const MixtureTableRecord& table) {
+  write_per_component_record(context, out, table, kHenry);
 }
 
-void write_gamma_records(Log& log, Output& out, int& section, const MixtureTableRecord& table) {
-  write_per_component_record(log, out, section, table, kGamma);
+void write_gamma_records(WriteContext& context, Output& out, const MixtureTableRecord& table) {
+  write_per_component_record(context, out, table, kGamma);
 }
 
 }  // namespace velgrin

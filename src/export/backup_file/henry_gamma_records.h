@@ -4,12 +4,12 @@
 
 namespace velgrin {
 
-class Log;
+struct WriteContext;
 class Output;
 struct MixtureTableRecord;
 
 // Each writes at most one record for the table.
-void write_henry_records(Log& log, Output& out, int& section, const MixtureTableRecord& table);
-void write_gamma_records(Log& log, Output& out, int& section, const MixtureTableRecord& table);
+void write_henry_records(WriteContext& context, Output& out, const MixtureTableRecord& table);
+void write_gamma_records(WriteContext& context, Output& out, const MixtureTableRecord& table);
 
 }  // namespace velgrin

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "text/fields.h"
 #include "text/text.h"
 #include "units/unit_categories.h"
@@ -213,9 +213,9 @@ RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColum
   return layout;
 }
 
-void write_property_record(Log& log, Output& out, int& section, const VocabularyTable& mixtureDataTable,
+void write_property_record(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable,
                            const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
-  std::optional<RecordProperty> property = find_record_property(log, mixtureDataTable, table);
+  std::optional<RecordProperty> property = find_record_property(context.log, mixtureDataTable, table);
   if (!property) return;
   std::string systemDef = property->propertyClass == PropertyClass::Liquid   ? "TPX"
                           : property->propertyClass == PropertyClass::Vapour ? "TPY"
@@ -224,16 +224,16 @@ void write_property_record(Log& log, Output& out, int& section, const Vocabulary
   header.hasProperty = true;
   header.propertyName = property->simulatorName;
   if (property->setting) header.propertyLabel = unquoted_unit(*property->setting);
-  write_mixture_record(out, section, table, property->simulatorName, plan.compositionSetting, header,
+  write_mixture_record(out, ++context.section, table, property->simulatorName, plan.compositionSetting, header,
                        property_layout(table, plan, *property), true, MixtureRows::Later);
   out.put(" \n");
 }
 
-void write_equilibrium_record(Output& out, int& section, const MixtureTableRecord& table,
+void write_equilibrium_record(WriteContext& context, Output& out, const MixtureTableRecord& table,
                               const MixtureColumnPlan& plan) {
   EquilibriumState state = equilibrium_state(table.state, plan);
   GroupHeader header = mixture_group_header(table, plan, state.systemDef);
-  write_mixture_record(out, section, table, state.systemDef, plan.compositionSetting, header,
+  write_mixture_record(out, ++context.section, table, state.systemDef, plan.compositionSetting, header,
                        equilibrium_layout(table, plan, state.code), false, MixtureRows::Later);
   out.put("\\ \n");
 }
@@ -301,10 +301,9 @@ GroupHeader mixture_group_header(const MixtureTableRecord& table, const StateCol
   return header;
 }
 
-void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
+void write_mixture_record(Output& out, int section, const MixtureTableRecord& table, std::string_view stateSpec,
                           const std::optional<std::string>& compositionSetting, const GroupHeader& header,
                           const RowLayout& layout, bool closeLastRow, MixtureRows rows) {
-  ++section;
   out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", section);
   out.put(" ; \"SI_MOLE\" ; \n");
   out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", stateSpec);
@@ -328,25 +327,25 @@ void write_mixture_record(Output& out, int& section, const MixtureTableRecord& t
   }
 }
 
-void write_mixture_data_records(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable) {
-  for (const MixtureTableRecord& table : lib.store.mixtureTables) {
-    TableScope scope(lib.log, table, section);
+void write_mixture_data_records(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable) {
+  for (const MixtureTableRecord& table : context.store.mixtureTables) {
+    TableScope scope(context.log, table, context.section);
     if (!selected(table)) continue;
-    if (!check_components(lib.log, table)) continue;
+    if (!check_components(context.log, table)) continue;
     if (iequals(table.state, "GLE")) {
-      write_henry_records(lib.log, out, section, table);
+      write_henry_records(context, out, table);
       continue;
     }
     if (iequals(table.state, "INFIN")) {
-      write_gamma_records(lib.log, out, section, table);
+      write_gamma_records(context, out, table);
       continue;
     }
-    std::optional<MixtureColumnPlan> plan = classify_mixture_columns(lib.log, table);
+    std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
     if (table.propertyCount > plan->used_count()) {
-      write_property_record(lib.log, out, section, mixtureDataTable, table, *plan);
+      write_property_record(context, out, mixtureDataTable, table, *plan);
     } else {
-      write_equilibrium_record(out, section, table, *plan);
+      write_equilibrium_record(context, out, table, *plan);
     }
   }
 }

@@ -18,9 +18,10 @@ class Output;
 // table has other records, whose rows would read it at the same time.
 enum class MixtureRows { Now, Later };
 
-// Writes the record up to its last entry; the caller writes what ends it.
-// The last data row closes the list when closeLastRow is set.
-void write_mixture_record(Output& out, int& section, const MixtureTableRecord& table, std::string_view stateSpec,
+// Writes the record of the section number up to its last entry; the caller
+// writes what ends it. The last data row closes the list when closeLastRow
+// is set.
+void write_mixture_record(Output& out, int section, const MixtureTableRecord& table, std::string_view stateSpec,
                           const std::optional<std::string>& compositionSetting, const GroupHeader& header,
                           const RowLayout& layout, bool closeLastRow, MixtureRows rows);
 

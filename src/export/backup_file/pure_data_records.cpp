@@ -3,7 +3,7 @@
 // numbered PROPLIST entry.
 #include <vector>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "text/text.h"
 #include "units/unit_categories.h"
 #include "export/backup_file/proplist_entries.h"
@@ -254,11 +254,11 @@ void write_record(Output& out, const PureTableRecord& table, const StateScan& sc
 constexpr size_t kRowSize = 40;
 constexpr size_t kEntrySize = 100;
 
-void write_table_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
+void write_table_records(WriteContext& context, Output& out, const VocabularyTable& pureDataTable,
                          const PureTableRecord& table) {
-  Log& log = lib.log;
+  Log& log = context.log;
   if (!is_pure_table(table) || !has_component(log, table)) return;
-  StateScan scan = scan_state_columns(log, lib.unitCache, table, UnusableStateColumn::KeepsEarlier);
+  StateScan scan = scan_state_columns(log, context.units, table, UnusableStateColumn::KeepsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;
   std::vector<PlannedRecord> records;
@@ -267,16 +267,14 @@ void write_table_records(Library& lib, Output& out, int& section, const Vocabula
       log.error("No property given in TABLE - no DATA GROUP written");
       return;
     }
-    records.push_back(PlannedRecord{++section, {}});
+    records.push_back(PlannedRecord{++context.section, {}});
   } else {
     // Every column is checked, and its messages logged, before any record.
-    for (PropertyColumn& property : find_properties(log, lib.unitCache, pureDataTable, table)) {
-      records.push_back(PlannedRecord{++section, std::move(property)});
+    for (PropertyColumn& property : find_properties(log, context.units, pureDataTable, table)) {
+      records.push_back(PlannedRecord{++context.section, std::move(property)});
     }
   }
   if (records.empty()) return;
-  ComponentRecord& component = *table.component;
-  lib.store.set_output_id(component, to_upper(component.outputId));
   size_t size = static_cast<size_t>(table.rowCount) * (kRowSize + kEntrySize * 3) * records.size();
   out.put_later(size, [&table, scan = std::move(scan), state, records = std::move(records)](Output& piece) {
     for (const PlannedRecord& planned : records) write_record(piece, table, scan, state, planned);
@@ -285,10 +283,10 @@ void write_table_records(Library& lib, Output& out, int& section, const Vocabula
 
 }  // namespace
 
-void write_pure_data_records(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
-  for (const PureTableRecord& table : lib.store.pureTables) {
-    TableScope scope(lib.log, table, section);
-    write_table_records(lib, out, section, pureDataTable, table);
+void write_pure_data_records(WriteContext& context, Output& out, const VocabularyTable& pureDataTable) {
+  for (const PureTableRecord& table : context.store.pureTables) {
+    TableScope scope(context.log, table, context.section);
+    write_table_records(context, out, pureDataTable, table);
   }
 }
 

@@ -33,8 +33,8 @@ std::size_t PairGatherer::KeyHash::operator()(const Key& key) const {
   return h * 31 + static_cast<std::size_t>(key.parameter);
 }
 
-PairGatherer::PairGatherer(BinaryBlockRecord& block, const BinaryMethodRow& method)
-    : block_(block) {
+PairGatherer::PairGatherer(const BinaryBlockRecord& block, const BinaryMethodRow& method)
+    : block_(block), used_(block.entries.size(), 0) {
   while (parameterCount_ < kMaxPairParameters && method.parameters[parameterCount_]) ++parameterCount_;
   // Entries of other names are never taken into a pair, so only the
   // method's parameters are indexed.
@@ -50,7 +50,7 @@ std::size_t PairGatherer::take(const Key& key) {
   if (it == index_.end()) return kNone;
   Candidates& candidates = it->second;
   // Used entries never become unused, so the cursor only moves forward.
-  while (candidates.cursor < candidates.entries.size() && block_.entries[candidates.entries[candidates.cursor]].used) {
+  while (candidates.cursor < candidates.entries.size() && used_[candidates.entries[candidates.cursor]]) {
     ++candidates.cursor;
   }
   if (candidates.cursor == candidates.entries.size()) return kNone;
@@ -58,7 +58,7 @@ std::size_t PairGatherer::take(const Key& key) {
 }
 
 bool PairGatherer::next(PairValues& pair) {
-  while (nextEntry_ < block_.entries.size() && block_.entries[nextEntry_].used) ++nextEntry_;
+  while (nextEntry_ < block_.entries.size() && used_[nextEntry_]) ++nextEntry_;
   if (nextEntry_ == block_.entries.size()) return false;
   const BinaryEntry& start = block_.entries[nextEntry_++];
   pair = PairValues();
@@ -67,10 +67,10 @@ bool PairGatherer::next(PairValues& pair) {
   for (int p = 0; p < parameterCount_; ++p) {
     std::size_t e = take({start.component1, start.component2, p});
     if (e == kNone) continue;
-    BinaryEntry& entry = block_.entries[e];
+    const BinaryEntry& entry = block_.entries[e];
     pair.forward[p] = entry.firstValue;
     pair.reverse[p] = entry.secondValue;
-    entry.used = true;
+    used_[e] = 1;
   }
   return true;
 }

@@ -28,10 +28,11 @@ struct PairValues {
 // Walks the entries of a block in order. Each entry not yet used starts a
 // pair; for every parameter of the method the pair takes the first unused
 // entry of the same ordered pair with that name, and marks it used, so that
-// an entry goes into one pair at most.
+// an entry goes into one pair at most. The marks are the gatherer's own: the
+// block is only read.
 class PairGatherer {
  public:
-  PairGatherer(BinaryBlockRecord& block, const BinaryMethodRow& method);
+  PairGatherer(const BinaryBlockRecord& block, const BinaryMethodRow& method);
 
   // The next pair, or false after the last entry.
   bool next(PairValues& pair);
@@ -56,7 +57,8 @@ class PairGatherer {
 
   std::size_t take(const Key& key);  // an entry index, or npos
 
-  BinaryBlockRecord& block_;
+  const BinaryBlockRecord& block_;
+  std::vector<char> used_;  // per entry of the block
   int parameterCount_ = 0;
   std::unordered_map<Key, Candidates, KeyHash> index_;
   std::size_t nextEntry_ = 0;
@@ -66,8 +68,8 @@ class PairGatherer {
 // visit(block, method, pair), which logs about the block's opening line;
 // blocks of methods outside the table are left out.
 template <class Visit>
-void for_each_written_pair(Log& log, RecordList<BinaryBlockRecord>& blocks, Visit visit) {
-  for (BinaryBlockRecord& block : blocks) {
+void for_each_written_pair(Log& log, const RecordList<BinaryBlockRecord>& blocks, Visit visit) {
+  for (const BinaryBlockRecord& block : blocks) {
     LogLineScope at(log, block.line);
     const BinaryMethodRow* method = find_binary_method(block.method);
     if (!method) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "export/common/binary_pairs.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
@@ -24,13 +24,14 @@ void write_bpval_line(Output& out, const ComponentRecord& first, const Component
 
 }  // namespace
 
-void write_binary_parameter_sections(Library& lib, Output& out, int& section) {
+void write_binary_parameter_sections(WriteContext& context, Output& out) {
   const char* currentSet = nullptr;  // the parameter set of the section opened last
-  for_each_written_pair(lib.log, lib.store.binaryBlocks, [&](const BinaryBlockRecord&, const BinaryMethodRow& method,
-                                                             const PairValues& pair) {
+  for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BinaryBlockRecord&,
+                                                                     const BinaryMethodRow& method,
+                                                                     const PairValues& pair) {
     if (!currentSet || std::strcmp(currentSet, method.parameterSet) != 0) {
       out.put("\n");
-      out.print("PROP-DATA BP-%d\n\n", ++section);
+      out.print("PROP-DATA BP-%d\n\n", ++context.section);
       out.print("   PROP-LIST %s\n\n", method.parameterSet);
       currentSet = method.parameterSet;
     }

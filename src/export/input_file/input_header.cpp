@@ -1,6 +1,6 @@
 // The commented header, the COMPONENTS paragraph and the PROPERTIES paragraph
 // of the input-language file.
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "export/common/binary_methods.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
@@ -50,18 +50,18 @@ void write_input_header(Output& out, RunClass runClass) {
   out.put("\n");
 }
 
-void write_components_paragraph(Library& lib, Output& out) {
+void write_components_paragraph(WriteContext& context, Output& out) {
   out.put("COMPONENTS\n");
-  size_t remaining = lib.store.components.count();
-  for (const ComponentRecord& component : lib.store.components) {
+  size_t remaining = context.store.components.count();
+  for (const ComponentRecord& component : context.store.components) {
     out.print(--remaining > 0 ? "    %s %s /\n" : "    %s %s \n", component.outputId, component.alias);
   }
   out.put("\n\n");
 }
 
-void write_properties_paragraph(Library& lib, Output& out) {
-  if (!lib.store.binaryBlocks.empty()) out.put("PROPERTIES       \n");
-  for (const BinaryBlockRecord& block : lib.store.binaryBlocks) {
+void write_properties_paragraph(WriteContext& context, Output& out) {
+  if (!context.store.binaryBlocks.empty()) out.put("PROPERTIES       \n");
+  for (const BinaryBlockRecord& block : context.store.binaryBlocks) {
     if (const BinaryMethodRow* row = find_binary_method(block.method)) {
       out.print("            %s %s\n", "PROPERTIES", row->ppdxMethod);
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "units/unit_categories.h"
 #include "export/common/mixture_columns.h"
 #include "export/common/output.h"
@@ -133,9 +133,9 @@ struct PlannedGroup {
 };
 using PlannedGroups = std::vector<PlannedGroup>;
 
-void add_group(PlannedGroups& groups, int& section, const std::string& systemDef,
+void add_group(PlannedGroups& groups, WriteContext& context, const std::string& systemDef,
                const std::optional<GroupProperty>& property) {
-  groups.push_back(PlannedGroup{++section, systemDef, property});
+  groups.push_back(PlannedGroup{++context.section, systemDef, property});
 }
 
 void write_group(Output& out, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
@@ -152,17 +152,17 @@ void write_group(Output& out, const MixtureTableRecord& table, const MixtureColu
 // Four state and composition columns and further columns: a group without
 // property comes first, and each liquid or vapour property leaves its
 // SYSTEM-DEF text to the groups after it.
-void plan_leading_groups(Library& lib, PlannedGroups& groups, int& section, const VocabularyTable& mixtureDataTable,
+void plan_leading_groups(WriteContext& context, PlannedGroups& groups, const VocabularyTable& mixtureDataTable,
                          const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
   std::string systemDef = plan.systemDef;
-  add_group(groups, section, systemDef, std::nullopt);
+  add_group(groups, context, systemDef, std::nullopt);
   for (int column = 1; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(lib.log, mixtureDataTable, table, column);
+    std::optional<GroupProperty> property = resolve_candidate(context.log, mixtureDataTable, table, column);
     if (!property) continue;
     if (property->propertyClass == PropertyClass::Liquid) systemDef = "TPX";
     if (property->propertyClass == PropertyClass::Vapour) systemDef = "TPY";
-    add_group(groups, section, systemDef, property);
+    add_group(groups, context, systemDef, property);
   }
 }
 
@@ -173,39 +173,39 @@ bool only_state_and_composition(const MixtureTableRecord& table, const MixtureCo
   return true;
 }
 
-void plan_plain_groups(Library& lib, PlannedGroups& groups, int& section, const VocabularyTable& mixtureDataTable,
+void plan_plain_groups(WriteContext& context, PlannedGroups& groups, const VocabularyTable& mixtureDataTable,
                        const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
   if (only_state_and_composition(table, plan)) {
     // Other states are written once the walk reaches column 2.
     if (table.state == "LLE" || table.state == "VLE" || table.propertyCount >= 2) {
-      add_group(groups, section, plan.systemDef, std::nullopt);
+      add_group(groups, context, plan.systemDef, std::nullopt);
     }
     return;
   }
   for (int column = 0; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(lib.log, mixtureDataTable, table, column);
+    std::optional<GroupProperty> property = resolve_candidate(context.log, mixtureDataTable, table, column);
     if (!property) continue;
     // Plain groups keep the SYSTEM-DEF and the blocks of the classification.
     property->propertyClass = PropertyClass::Plain;
-    add_group(groups, section, plan.systemDef, property);
+    add_group(groups, context, plan.systemDef, property);
   }
 }
 
 }  // namespace
 
-void write_mixture_data_groups(Library& lib, Output& out, int& section, const VocabularyTable& mixtureDataTable) {
-  for (const MixtureTableRecord& table : lib.store.mixtureTables) {
-    TableScope scope(lib.log, table, section);
+void write_mixture_data_groups(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable) {
+  for (const MixtureTableRecord& table : context.store.mixtureTables) {
+    TableScope scope(context.log, table, context.section);
     if (!selected(table)) continue;
-    if (!check_components(lib.log, table)) continue;
-    std::optional<MixtureColumnPlan> plan = classify_mixture_columns(lib.log, table);
+    if (!check_components(context.log, table)) continue;
+    std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
     PlannedGroups groups;
     if (plan->used_count() == 4 && table.propertyCount > 4) {
-      plan_leading_groups(lib, groups, section, mixtureDataTable, table, *plan);
+      plan_leading_groups(context, groups, mixtureDataTable, table, *plan);
     } else {
-      plan_plain_groups(lib, groups, section, mixtureDataTable, table, *plan);
+      plan_plain_groups(context, groups, mixtureDataTable, table, *plan);
     }
     if (groups.empty()) continue;
     size_t size = static_cast<size_t>(table.rowCount + 4) * (table.propertyCount + 2) * (kFieldSize + 1) * groups.size();

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "session/library.h"
+#include "export/common/write_context.h"
 #include "export/common/output.h"
 #include "export/common/property_lookup.h"
-#include "export/common/pure_table_columns.h"
 #include "export/common/table_scope.h"
+#include "export/common/pure_table_columns.h"
 #include "export/input_file/section_writers.h"
 
 namespace velgrin {
@@ -107,9 +107,9 @@ struct PlannedGroup {
   const char* propertyName;
 };
 
-void plan_property_groups(Library& lib, int& section, const VocabularyTable& pureDataTable,
+void plan_property_groups(WriteContext& context, const VocabularyTable& pureDataTable,
                           const PureTableRecord& table, const StateScan& scan, std::vector<PlannedGroup>& groups) {
-  Log& log = lib.log;
+  Log& log = context.log;
   for (int i = 0; i < table.propertyCount; ++i) {
     if (i == scan.t.index || i == scan.p.index) continue;
     std::string_view name = column_text(table.properties, i);
@@ -120,24 +120,24 @@ void plan_property_groups(Library& lib, int& section, const VocabularyTable& pur
       continue;
     }
     PureColumn property;
-    if (!take_property_column(log, lib.unitCache, table, i, row->number, property)) continue;
-    groups.push_back(PlannedGroup{++section, std::move(property), row->simulatorName});
+    if (!take_property_column(log, context.units, table, i, row->number, property)) continue;
+    groups.push_back(PlannedGroup{++context.section, std::move(property), row->simulatorName});
   }
 }
 
 // About what a row of a group takes.
 constexpr size_t kRowSize = 48;
 
-void write_table_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable,
+void write_table_groups(WriteContext& context, Output& out, const VocabularyTable& pureDataTable,
                         const PureTableRecord& table) {
-  Log& log = lib.log;
+  Log& log = context.log;
   if (!is_pure_table(table) || !has_component(log, table)) return;
-  StateScan scan = scan_state_columns(log, lib.unitCache, table, UnusableStateColumn::ClearsEarlier);
+  StateScan scan = scan_state_columns(log, context.units, table, UnusableStateColumn::ClearsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;
   std::vector<PlannedGroup> groups;
-  if (scan.stateColumns == table.propertyCount) groups.push_back(PlannedGroup{++section, {}, nullptr});
-  else plan_property_groups(lib, section, pureDataTable, table, scan, groups);
+  if (scan.stateColumns == table.propertyCount) groups.push_back(PlannedGroup{++context.section, {}, nullptr});
+  else plan_property_groups(context, pureDataTable, table, scan, groups);
   if (groups.empty()) return;
   size_t size = static_cast<size_t>(table.rowCount + 4) * kRowSize * groups.size();
   out.put_later(size, [&table, scan = std::move(scan), state, groups = std::move(groups)](Output& piece) {
@@ -151,10 +151,10 @@ void write_table_groups(Library& lib, Output& out, int& section, const Vocabular
 
 }  // namespace
 
-void write_pure_data_groups(Library& lib, Output& out, int& section, const VocabularyTable& pureDataTable) {
-  for (const PureTableRecord& table : lib.store.pureTables) {
-    TableScope scope(lib.log, table, section);
-    write_table_groups(lib, out, section, pureDataTable, table);
+void write_pure_data_groups(WriteContext& context, Output& out, const VocabularyTable& pureDataTable) {
+  for (const PureTableRecord& table : context.store.pureTables) {
+    TableScope scope(context.log, table, context.section);
+    write_table_groups(context, out, pureDataTable, table);
   }
 }
 

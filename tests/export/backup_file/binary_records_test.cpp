@@ -2,6 +2,7 @@
 // file.
 #include <gtest/gtest.h>
 
+#include "support/write_context.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
 #include "support/store_records.h"
@@ -14,8 +15,10 @@ using test::add_component;
 using test::add_entry;
 
 std::string binary_records(Library& lib, int& section) {
+  WriteContext context = test::write_context(lib, section);
   Output out;
-  write_binary_tdep_records(lib, out, section);
+  write_binary_tdep_records(context, out);
+  section = context.section;
   return out.text();
 }
 

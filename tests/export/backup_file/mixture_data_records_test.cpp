@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/write_context.h"
 #include "support/test_support.h"
 #include "export/backup_file/record_writers.h"
 #include "support/mixture_tables.h"
@@ -13,8 +14,8 @@ TEST(MixtureDataRecords, EveryComponentOfALargeMixtureIsLabelled) {
   Library lib;
   test::add_mixture_table(lib, test::wide_table(12, {{}, "VLE", {"T"}, {"$"}, {"K"}, {}, {{300}}, {}, ""}));
   Output out;
-  int section = 0;
-  write_mixture_data_records(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_records(context, out, mixture_data_table());
   const std::string& text = out.text();
   EXPECT_NE(text.find("CIDS = ( C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11 C12 ) \n"), std::string::npos);
   EXPECT_NE(text.find("2 PROPLIST = \"X_C11\" PROPLABEL = \"C11\" VALUE = 0.11 <0> <0> / \n"
@@ -32,10 +33,10 @@ TEST(MixtureDataRecords, TablesWithoutComponentsOrPhasesGiveNoRecord) {
   test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"T", "X", "HE"}, {}, {"K", "mol/mol", "J/mol"}, {},
                                 {{300, 0.5, -400}}, {}, ""});
   Output out;
-  int section = 0;
-  write_mixture_data_records(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_records(context, out, mixture_data_table());
   EXPECT_EQ(out.text(), "");
-  EXPECT_EQ(section, 0);
+  EXPECT_EQ(context.section, 0);
   EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
             "ERROR  : No components given in TABLE - no DATA GROUP written\n--->\n\n"
             "ERROR  : Property <HE> for phase <> not supported by Corvane - no DATA GROUP written.\n--->\n\n"
@@ -49,8 +50,8 @@ TEST(MixtureDataRecords, PropertyWithoutUnitHasNoLabel) {
   Library lib;
   test::add_mixture_table(lib, test::unitless_property_table());
   Output out;
-  int section = 0;
-  write_mixture_data_records(lib, out, section, test::kUnitlessProperties);
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_records(context, out, test::kUnitlessProperties);
   EXPECT_NE(out.text().find("2 PROPLIST = \"X_A\" PROPLABEL = \"A\" VALUE = 0.5 <0> <0> / \n"
                             "2 PROPLIST = \"VEMX_\" PROPLABEL = \"\" VALUE = -1.25 <0> <0> \\ \n \n"),
             std::string::npos)
@@ -66,8 +67,8 @@ TEST(MixtureDataRecords, ShortCompositionBlocksKeepTheirLabels) {
   test::add_mixture_table(lib, {{"A", "B", "C"}, "VLE", {"T", "P", "X", "DENMX"}, {"$", "$", "L1", "L"},
                                 {"K", "bar", "mol/mol", "kg/m^3"}, {}, {{300, 1, 0.25, 870}}, {}, ""});
   Output out;
-  int section = 0;
-  write_mixture_data_records(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_records(context, out, mixture_data_table());
   EXPECT_NE(out.text().find("2 PROPLIST = \"X_A\" PROPLABEL = \"A\" VALUE = 0.25 <0> <0> / \n"
                             " / \n"
                             "2 PROPLIST = \"RHOLMX_KG/CUM\" PROPLABEL = \"KG/CUM\" VALUE = 870 <0> <0> \\ \n"),
@@ -82,8 +83,8 @@ TEST(MixtureDataRecords, OneComponentTablesKeepTheirProperty) {
   test::add_mixture_table(lib, {{"A"}, "VLE", {"T", "X", "DENMX"}, {"$", "L1", "L"},
                                 {"K", "mol/mol", "kg/m^3"}, {}, {{300, 1, 870}}, {}, ""});
   Output out;
-  int section = 0;
-  write_mixture_data_records(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_records(context, out, mixture_data_table());
   EXPECT_NE(out.text().find("2 PROPLIST = \"RHOLMX_KG/CUM\" PROPLABEL = \"KG/CUM\" VALUE = 870 <0> <0> \\ \n"),
             std::string::npos)
       << out.text();

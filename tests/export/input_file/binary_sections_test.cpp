@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/write_context.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
 #include "support/store_records.h"
@@ -18,8 +19,10 @@ using test::add_component;
 using test::add_entry;
 
 std::string binary_sections(Library& lib, int& section) {
+  WriteContext context = test::write_context(lib, section);
   Output out;
-  write_binary_parameter_sections(lib, out, section);
+  write_binary_parameter_sections(context, out);
+  section = context.section;
   return out.text();
 }
 
@@ -31,18 +34,22 @@ TEST(BinarySections, NrtlPairInBothDirections) {
   add_entry(block, "A", water, ethanol, 3.4578, -0.8009);
   add_entry(block, "b", water, ethanol, -586.0809, 246.18);
   add_entry(block, "ALPHA", water, ethanol, 0.3, 0.3);
+  const std::string expected =
+      "\n"
+      "PROP-DATA BP-3\n"
+      "\n"
+      "   PROP-LIST NRTL\n"
+      "\n"
+      "   BPVAL WATER ETHANOL 3.4578   -586.081 0.3      0        0 0\n"
+      "   BPVAL ETHANOL WATER -0.8009  246.18   0.3      0        0 0\n"
+      "\n";
   int section = 2;
-  EXPECT_EQ(binary_sections(lib, section),
-            "\n"
-            "PROP-DATA BP-3\n"
-            "\n"
-            "   PROP-LIST NRTL\n"
-            "\n"
-            "   BPVAL WATER ETHANOL 3.4578   -586.081 0.3      0        0 0\n"
-            "   BPVAL ETHANOL WATER -0.8009  246.18   0.3      0        0 0\n"
-            "\n");
+  EXPECT_EQ(binary_sections(lib, section), expected);
   EXPECT_EQ(section, 3);
-  for (const BinaryEntry& entry : block.entries) EXPECT_TRUE(entry.used);
+  // The entries taken into the pair are marked by the writer, not in the
+  // store: a second pass over the same store writes them again.
+  section = 2;
+  EXPECT_EQ(binary_sections(lib, section), expected);
 }
 
 struct BlockCase {

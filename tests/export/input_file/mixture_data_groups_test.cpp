@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/write_context.h"
 #include "text/format.h"
 #include "support/test_support.h"
 #include "support/mixture_tables.h"
@@ -15,8 +16,8 @@ TEST(MixtureDataGroups, LongCompositionListsAndLinesAreWrittenWhole) {
   test::add_mixture_table(
       lib, test::wide_table(12, {{}, "VLE", {"T", "P"}, {"$", "$"}, {"K", "kPa"}, {}, {{300, 100}}, {}, ""}));
   Output out;
-  int section = 0;
-  write_mixture_data_groups(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_groups(context, out, mixture_data_table());
 
   std::string components;
   for (int i = 1; i <= 12; ++i) components += " &\n        C" + std::to_string(i);
@@ -32,7 +33,7 @@ TEST(MixtureDataGroups, LongCompositionListsAndLinesAreWrittenWhole) {
                         "              PRESSURE=KPA\n"
                         "  SYSTEM-DEF TPXY" + components + " &\n        COMPOSITION=MOLE-FRAC\n" +
                         data + "\n\n");
-  EXPECT_EQ(section, 1);
+  EXPECT_EQ(context.section, 1);
   EXPECT_FALSE(test::file_exists(dir.file("IKERROR.LOG")));
 }
 
@@ -44,10 +45,10 @@ TEST(MixtureDataGroups, TablesWithoutComponentsOrPhasesGiveNoGroup) {
   test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"T", "X", "HE"}, {}, {"K", "mol/mol", "J/mol"}, {},
                                 {{300, 0.5, -400}}, {}, ""});
   Output out;
-  int section = 0;
-  write_mixture_data_groups(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_groups(context, out, mixture_data_table());
   EXPECT_EQ(out.text(), "");
-  EXPECT_EQ(section, 0);
+  EXPECT_EQ(context.section, 0);
   EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
             "ERROR  : No components given in TABLE - no DATA GROUP written\n--->\n\n");
 }
@@ -59,8 +60,8 @@ TEST(MixtureDataGroups, PropertyWithoutUnitHasNoSetting) {
   Library lib;
   test::add_mixture_table(lib, test::unitless_property_table());
   Output out;
-  int section = 0;
-  write_mixture_data_groups(lib, out, section, test::kUnitlessProperties);
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_groups(context, out, test::kUnitlessProperties);
   EXPECT_EQ(out.text(), "DATA-GROUP DG-1\n"
                         "  IN-UNITS SI TEMPERATURE=K\n"
                         "  SYSTEM-DEF TX &\n        A &\n        B &\n        PROP-LIST=VEMX &\n"
@@ -77,8 +78,8 @@ TEST(MixtureDataGroups, VapourGroupDeviationsKeepLeadingLiquidFillers) {
                                 {"K", "kPa", "mol/mol", "mol/mol", "kg/m^3"}, {"K", "kPa", "$", "$", "kg/m^3"},
                                 {{300, 100, 0.1, 0.2, 1.5}}, {{0.1, 1, 0, 0, 0.01}}, ""});
   Output out;
-  int section = 0;
-  write_mixture_data_groups(lib, out, section, mixture_data_table());
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_groups(context, out, mixture_data_table());
   EXPECT_NE(out.text().find("  SYSTEM-DEF TPY &\n"), std::string::npos) << out.text();
   EXPECT_NE(out.text().find("  STD-DEV  1 0.1         1           *           *           *           0.01       \n"
                             "  DATA     1 300         100         0.2         1.5        \n"),
