@@ -3,7 +3,7 @@
 #include <new>
 #include <optional>
 
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "reader/reader.h"
 #include "text/fields.h"
 
@@ -164,9 +164,9 @@ void handle_version(ReaderState& reader, std::string_view line, int lineNumber) 
   if (reader.versionText == "1.6") reader.context.versionCode = 16;
 }
 
-void dispatch_data_row(ReaderState& reader, int lineNumber) {
+void dispatch_data_row(ReaderState& reader, std::string_view line, int lineNumber) {
   BlockHandler* handler = reader.dataRows;
-  call_handler(reader, lineNumber, [&] { return handler->take_data_row(lineNumber); });
+  call_handler(reader, lineNumber, [&] { return handler->take_data_row(line, lineNumber); });
 }
 
 void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {

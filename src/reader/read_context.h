@@ -16,6 +16,7 @@ struct RowFields {
   int count = 0;                   // 0: none read ahead
   const double* values = nullptr;  // count - 1 of them, when table values are kept
   bool data = false;               // the line begins with the DATA keyword
+  bool numbersAlone = true;        // no cell holds text after its number
 };
 
 struct ReadContext {

@@ -71,7 +71,7 @@ void dispatch_logical_line(ReaderState& state, std::string_view line, int lineNu
   context.log.set_echo_line(line);
   context.log.set_line(lineNumber);
   context.rowAhead = row.count > 0 ? &row : nullptr;
-  if (row.data && state.dataRows) dispatch_data_row(state, lineNumber);
+  if (row.data && state.dataRows) dispatch_data_row(state, line, lineNumber);
   else dispatch_line(state, line, lineNumber);
   context.rowAhead = nullptr;
 }

@@ -19,7 +19,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path);
 void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber);
 // The same for a DATA row read ahead, in ReadContext::rowAhead, while a
 // table takes DATA rows: the row goes straight to the table's handler.
-void dispatch_data_row(ReaderState& reader, int lineNumber);
+void dispatch_data_row(ReaderState& reader, std::string_view line, int lineNumber);
 
 // The VERSION line.
 void handle_version(ReaderState& reader, std::string_view line, int lineNumber);

@@ -19,6 +19,9 @@ bool is_hex_digit(char c) {
   return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// What "nan(...)" may hold.
+bool is_nan_char(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
 // from_chars leaves its result alone when the number is out of range, where
 // atof gives an infinity or zero; tell which one by the number's magnitude.
 bool overflows(const char* p, const char* end) {
@@ -208,6 +211,72 @@ double read_double(std::string_view text) {
     return 0.0;  // no number: no sign either
   }
   return negative ? -value : value;
+}
+
+size_t number_length(std::string_view text) {
+  const char* begin = text.data();
+  const char* p = begin;
+  const char* end = p + text.size();
+  auto taken = [&](const char* stop) { return static_cast<size_t>(stop - begin); };
+  auto run_of = [&](const char* q, bool (*is)(char)) {
+    while (q != end && is(*q)) ++q;
+    return q;
+  };
+  // Digits with at most one point among them: where they end, or none
+  // without a digit.
+  auto mantissa = [&](const char* q, bool (*is)(char)) -> const char* {
+    const char* start = q;
+    q = run_of(q, is);
+    bool any = q != start;
+    if (q != end && *q == '.') {
+      const char* fraction = q + 1;
+      q = run_of(fraction, is);
+      any = any || q != fraction;
+    }
+    return any ? q : nullptr;
+  };
+  // An exponent after its mark counts only with a digit.
+  auto exponent = [&](const char* q, char mark) {
+    if (q == end || (*q | 0x20) != mark) return q;
+    const char* e = q + 1;
+    if (e != end && (*e == '+' || *e == '-')) ++e;
+    const char* digits = run_of(e, is_digit);
+    return digits != e ? digits : q;
+  };
+  // The word at p, without regard to case.
+  auto word = [&](std::string_view w) {
+    if (static_cast<size_t>(end - p) < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i) {
+      if ((p[i] | 0x20) != w[i]) return false;
+    }
+    return true;
+  };
+  while (p != end && is_c_space(*p)) ++p;
+  if (p != end && (*p == '+' || *p == '-')) ++p;
+
+  if (word("inf")) return taken(p + (word("infinity") ? 8 : 3));
+  if (word("nan")) {
+    p += 3;
+    const char* q = p;
+    if (q != end && *q == '(') {
+      q = run_of(q + 1, is_nan_char);
+      if (q != end && *q == ')') return taken(q + 1);
+    }
+    return taken(p);
+  }
+  if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    if (const char* q = mantissa(p + 2, is_hex_digit)) return taken(exponent(q, 'p'));
+    // "0x" without hexadecimal digits: the 0 is the number.
+  }
+  const char* q = mantissa(p, is_digit);
+  return q ? taken(exponent(q, 'e')) : 0;
+}
+
+bool is_number_alone(std::string_view text) {
+  for (size_t i = number_length(text); i < text.size(); ++i) {
+    if (!is_c_space(text[i])) return false;
+  }
+  return true;
 }
 
 int read_int(std::string_view text) {

@@ -10,6 +10,11 @@
 namespace velgrin {
 
 double read_double(std::string_view text);
+// How much of text strtod takes as its number in the "C" locale, white
+// space before it included: 0 when text does not begin with a number.
+size_t number_length(std::string_view text);
+// Nothing but white space follows the number that text begins with.
+bool is_number_alone(std::string_view text);
 
 // The quick way for the numbers of long tables: a decimal of the common
 // form at the start of text (a sign, digits with at most one point, an

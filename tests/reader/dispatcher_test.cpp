@@ -78,7 +78,7 @@ TEST(Dispatcher, RowsFollowOnlyWhileTheirBlockIsOpen) {
                   "TABLE\nDATA 5\nEND\n");
   EXPECT_EQ(summary(calls),
             (std::vector<std::string>{"pure-table:o:TABLE", "pure-table:d:DATA 1", "pure-table:d:PROPERTY T",
-                                      "pure-table:r:", "pure-table:d:DATA 3 4", "pure-table:d:ERROR 1",
+                                      "pure-table:r:DATA 2", "pure-table:d:DATA 3 4", "pure-table:d:ERROR 1",
                                       "pure-table:c", "pure-table:o:TABLE", "pure-table:d:DATA 5",
                                       "pure-table:c"}));
 }

@@ -36,8 +36,8 @@ class RecordingHandler : public BlockHandler {
     return rows ? LineResult::RowsFollow : LineResult::Taken;
   }
   void close() override { calls_.push_back({name_, 'c', "", 0}); }
-  LineResult take_data_row(int n) override {
-    calls_.push_back({name_, 'r', "", n});
+  LineResult take_data_row(std::string_view line, int n) override {
+    calls_.push_back({name_, 'r', std::string(line), n});
     return LineResult::Taken;
   }
   void give_rows_after(std::string start) { rowsAfter_ = std::move(start); }

@@ -109,6 +109,29 @@ TEST(Numbers, ReadDoubleMatchesAtofOnRandomNumbers) {
   }
 }
 
+void expect_length_as_strtod(const std::string& text) {
+  char* end = nullptr;
+  std::strtod(text.c_str(), &end);
+  EXPECT_EQ(number_length(text), static_cast<size_t>(end - text.c_str())) << text;
+}
+
+TEST(Numbers, NumberLengthIsWhereStrtodStops) {
+  const char* cases[] = {
+      "0", "1.5", "  1.5", "-1.5E+03", ".5", "1.", "1e", "1e+", "1e+5x", "12abc", "1,5", "-0,8",
+      "0x1A", "0x1Ag", "0x", "0xg", "0x.8p-2", "0x1p", "0x1.p+", "inf", "INFINITY", "infin", "-Inf",
+      "nan", "nanx", "NaN(12ab_c)", "nan(", "nan(12", "", "-", "+.", ".", "$", "abc", "1.5\r", "..5",
+  };
+  for (const char* text : cases) expect_length_as_strtod(text);
+}
+
+TEST(Numbers, NumberLengthIsWhereStrtodStopsOnRandomNumbers) {
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 1000000; ++i) {
+    expect_length_as_strtod(random_number_text(rng));
+    if (HasFailure()) break;
+  }
+}
+
 // The quick way reads what it takes as atof does, whatever follows it.
 TEST(Numbers, PlainNumbersReadAsAtofReadsThem) {
   std::mt19937_64 rng(13);

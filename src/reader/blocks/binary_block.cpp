@@ -3,7 +3,7 @@
 // component pair.
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 
@@ -74,8 +74,8 @@ class BinaryParameterHandler : public BlockHandler {
     copy_bounded(context_.log, entry.parameter, fields[0], 13, lineNumber);
     entry.component1 = components[0];
     entry.component2 = components[1];
-    entry.firstValue = read_double(fields[3]);
-    entry.secondValue = read_double(fields[4]);
+    entry.firstValue = read_number(context_.log, fields[3], lineNumber);
+    entry.secondValue = read_number(context_.log, fields[4], lineNumber);
     current_->entries.push_back(std::move(entry));
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;

@@ -31,7 +31,7 @@ class BlockHandler {
   // A DATA row of the open block, read ahead (ReadContext::rowAhead), after
   // data gave RowsFollow; as data would take the row's line. Only a handler
   // that gives RowsFollow gets this call.
-  virtual LineResult take_data_row(int /*lineNumber*/) { return LineResult::Refused; }
+  virtual LineResult take_data_row(std::string_view /*line*/, int /*lineNumber*/) { return LineResult::Refused; }
 };
 
 // The record that a block's lines fill: a new one at the end of the store's

@@ -1,7 +1,7 @@
 #include "reader/blocks/column_lines.h"
 
 #include "reader/read_context.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 
 namespace velgrin {

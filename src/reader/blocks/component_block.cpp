@@ -7,7 +7,7 @@
 
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 #include "text/text.h"

@@ -5,7 +5,7 @@
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/blocks/column_lines.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 
@@ -34,10 +34,10 @@ constexpr std::string_view kFunctions[] = {
 using Numbers = std::optional<std::vector<double>>;
 
 // The numbers after the keyword of a split line; a "$" reads as 0.
-std::vector<double> numbers_of(const Fields& fields) {
+std::vector<double> numbers_of(Log& log, const Fields& fields, int lineNumber) {
   std::vector<double> values;
   values.reserve(fields.size() - 1);
-  for (size_t i = 1; i < fields.size(); ++i) values.push_back(read_double(fields[i]));
+  for (size_t i = 1; i < fields.size(); ++i) values.push_back(read_number(log, fields[i], lineNumber));
   return values;
 }
 
@@ -133,7 +133,7 @@ class FunctionHandler : public BlockHandler {
     Fields fields;
     if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
     if (fields[1][0] == '$') copy_bounded(context_.log, current_->errorUnit, "$", 20, lineNumber);
-    else current_->error = read_double(fields[1]);
+    else current_->error = read_number(context_.log, fields[1], lineNumber);
     return LineResult::Taken;
   }
 
@@ -148,7 +148,7 @@ class FunctionHandler : public BlockHandler {
       context_.log.error(messages.count, lineNumber);
       return LineResult::Refused;
     }
-    bounds = numbers_of(fields);
+    bounds = numbers_of(context_.log, fields, lineNumber);
     return LineResult::Taken;
   }
 
@@ -163,7 +163,7 @@ class FunctionHandler : public BlockHandler {
       context_.log.error("LINE %d - too many COEFFICIENTS, max %i allowed", lineNumber, kMaxFields - 1);
       return LineResult::Refused;
     }
-    function.coefficients = numbers_of(fields);
+    function.coefficients = numbers_of(context_.log, fields, lineNumber);
     function.coefficientCount = static_cast<int>(function.coefficients->size());
     return LineResult::Taken;
   }

@@ -2,7 +2,7 @@
 // per group, G-INTERACTION blocks parameters per pair of groups.
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 
@@ -47,7 +47,7 @@ class GroupParameterHandler : public BlockHandler {
     copy_bounded(context_.log, entry.group, fields[0], 13, lineNumber);
     entry.number = read_int(fields[1]);
     entry.values.reserve(count);
-    for (int i = 0; i < count; ++i) entry.values.push_back(read_double(fields[2 + i]));
+    for (int i = 0; i < count; ++i) entry.values.push_back(read_number(context_.log, fields[2 + i], lineNumber));
     current_->entries.push_back(std::move(entry));
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;
@@ -85,8 +85,8 @@ class GroupInteractionHandler : public BlockHandler {
     GroupInteractionEntry entry;
     entry.firstGroup = read_int(fields[0]);
     entry.secondGroup = read_int(fields[1]);
-    entry.firstValue = read_double(fields[2]);
-    entry.secondValue = read_double(fields[3]);
+    entry.firstValue = read_number(context_.log, fields[2], lineNumber);
+    entry.secondValue = read_number(context_.log, fields[3], lineNumber);
     current_->entries.push_back(entry);
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;

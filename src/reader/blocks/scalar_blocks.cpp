@@ -3,7 +3,7 @@
 // lines carry nothing.
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 #include "text/numbers.h"
 
@@ -34,30 +34,40 @@ constexpr int kParameterFields16 = 8;
 
 bool is_layout_16(const ReadContext& context) { return context.versionCode >= 16; }
 
-// A text field of a record, the text for it and its width.
+// A field of a record and the line's text for it: a text of the given width,
+// or a number.
 template <class Record>
-struct TextField {
-  std::string Record::*field;
-  std::string_view text;
-  int width;
+struct LineField {
+  LineField(std::string Record::*field, std::string_view from, int fieldWidth)
+      : text(field), source(from), width(fieldWidth) {}
+  LineField(double Record::*field, std::string_view from) : number(field), source(from) {}
+
+  std::string Record::*text = nullptr;
+  double Record::*number = nullptr;
+  std::string_view source;
+  int width = 0;
 };
 
-// A new record at the end of the list, its text fields copied in the order
-// their lengths are checked; in a run that writes nothing, the checks alone
-// and no record, as they are all that such a run shows.
+// A new record at the end of the list, its fields filled in the order the
+// line gives them, so that their reports come in that order; in a run that
+// writes nothing, the checks alone and no record, as they are all that such
+// a run shows.
 template <class Record, size_t N>
-Record* append_record(ReadContext& context, RecordList<Record>& list, const TextField<Record> (&texts)[N],
+Record* append_record(ReadContext& context, RecordList<Record>& list, const LineField<Record> (&fields)[N],
                       int lineNumber) {
-  if (!context.keepRecords) {
-    for (const TextField<Record>& text : texts) check_bounded(context.log, text.text, text.width, lineNumber);
-    return nullptr;
+  Record* record = context.keepRecords ? &list.append() : nullptr;
+  if (record) record->line = lineNumber;
+  for (const LineField<Record>& field : fields) {
+    if (field.number) {
+      double value = read_number(context.log, field.source, lineNumber);
+      if (record) record->*field.number = value;
+    } else if (record) {
+      copy_bounded(context.log, record->*field.text, field.source, field.width, lineNumber);
+    } else {
+      check_bounded(context.log, field.source, field.width, lineNumber);
+    }
   }
-  Record& record = list.append();
-  record.line = lineNumber;
-  for (const TextField<Record>& text : texts) {
-    copy_bounded(context.log, record.*text.field, text.text, text.width, lineNumber);
-  }
-  return &record;
+  return record;
 }
 
 class ScalarPropertyHandler : public BlockHandler {
@@ -84,17 +94,16 @@ class ScalarPropertyHandler : public BlockHandler {
       context_.log.error("LINE %d - missing VALUE", lineNumber);
       return LineResult::Refused;
     }
-    const TextField<PropertyRecord> texts[] = {
+    const LineField<PropertyRecord> recordFields[] = {
         {&PropertyRecord::property, fields[0], 13},
+        {&PropertyRecord::value, value},
         {&PropertyRecord::unit, strip_quotes(fields[c + 2]), 20},
+        {&PropertyRecord::error, fields[c + 3]},
         {&PropertyRecord::errorUnit, strip_quotes(fields[c + 4]), 20},
         {&PropertyRecord::trailingText, fields[c + 5], 20},
     };
-    PropertyRecord* record = append_record(context_, context_.store.properties, texts, lineNumber);
-    if (!record) return LineResult::Taken;
-    record->component = component;
-    record->value = read_double(value);
-    record->error = read_double(fields[c + 3]);
+    PropertyRecord* record = append_record(context_, context_.store.properties, recordFields, lineNumber);
+    if (record) record->component = component;
     return LineResult::Taken;
   }
 
@@ -131,15 +140,15 @@ class ScalarParameterHandler : public BlockHandler {
       context_.log.error("LINE %d - missing VALUE", lineNumber);
       return LineResult::Refused;
     }
-    const TextField<ParameterRecord> texts[] = {
+    const LineField<ParameterRecord> recordFields[] = {
         {&ParameterRecord::model, fields[0], 13},
         {&ParameterRecord::parameter, fields[1], 15},
+        {&ParameterRecord::value, fields[4]},
     };
-    ParameterRecord* record = append_record(context_, context_.store.parameters, texts, lineNumber);
+    ParameterRecord* record = append_record(context_, context_.store.parameters, recordFields, lineNumber);
     if (!record) return LineResult::Taken;
     record->index = read_int(fields[2]);
     record->component = component;
-    record->value = read_double(fields[4]);
     return LineResult::Taken;
   }
 

@@ -2,7 +2,7 @@
 // the bibliographic details of its lines.
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 
 namespace velgrin {

@@ -9,7 +9,7 @@
 #include "reader/read_context.h"
 #include "reader/blocks/block_handler.h"
 #include "reader/blocks/column_lines.h"
-#include "reader/bounded_copy.h"
+#include "reader/field_checks.h"
 #include "text/fields.h"
 #include "reader/lines/row_fields.h"
 
@@ -131,7 +131,7 @@ class TableHandler : public BlockHandler {
     current_ = nullptr;
   }
 
-  LineResult take_data_row(int lineNumber) override { return read_data_row(std::string_view(), lineNumber); }
+  LineResult take_data_row(std::string_view line, int lineNumber) override { return read_data_row(line, lineNumber); }
 
  private:
   LineResult read_components(std::string_view line, int lineNumber) {
@@ -204,19 +204,31 @@ class TableHandler : public BlockHandler {
 
   // The values of a DATA or ERROR line, one per property, at row_: as the
   // reader read them ahead, or read here into rowValues_.
+  // A cell with text after its number is reported once the row is taken.
   bool split_row(std::string_view line, std::string_view keyword, int lineNumber) {
     int count;
+    bool numbersAlone;
     if (const RowFields* ahead = context_.rowAhead) {
       count = ahead->count;
       row_ = ahead->values;
+      numbersAlone = ahead->numbersAlone;
     } else {
-      count = context_.keepRecords ? read_row_values(line, keyword.size(), rowValues_)
-                                          : count_row_fields(line, keyword.size());
+      count = context_.keepRecords ? read_row_values(line, keyword.size(), rowValues_, numbersAlone)
+                                   : count_row_fields(line, keyword.size(), numbersAlone);
       row_ = rowValues_;
     }
-    if (count == current_->propertyCount + 1) return true;
-    context_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
-    return false;
+    if (count != current_->propertyCount + 1) {
+      context_.log.error("LINE %d - no. of DATA is not equal to no. of PROPERTIES", lineNumber);
+      return false;
+    }
+    if (!numbersAlone) report_cells(line, lineNumber);
+    return true;
+  }
+
+  void report_cells(std::string_view line, int lineNumber) {
+    Fields fields;
+    split_counted(skip_blanks(line), fields);
+    for (size_t i = 1; i < fields.size(); ++i) read_number(context_.log, fields[i], lineNumber);
   }
 
   // Makes room for row rowCount, ten rows at a time; the storage itself grows

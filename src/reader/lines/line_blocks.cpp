@@ -72,17 +72,19 @@ void read_row_ahead(Block::Piece& piece, std::string_view text, LineBlocks::Line
   text = skip_blanks(text);
   if (!may_be_row(text)) return;
   int count;
+  bool numbersAlone;
   if (keepValues) {
     if (piece.values.size() < piece.used + kMaxFields) {
       piece.values.resize(std::max(2 * piece.values.size(), piece.used + kMaxFields));
     }
-    count = read_row_values(text, 0, piece.values.data() + piece.used);
+    count = read_row_values(text, 0, piece.values.data() + piece.used, numbersAlone);
   } else {
-    count = count_row_fields(text, 0);
+    count = count_row_fields(text, 0, numbersAlone);
   }
   line.first = static_cast<uint32_t>(piece.used);
   line.count = static_cast<uint8_t>(count);
   line.data = starts_with_keyword(text, kDataKeyword);
+  line.numbersAlone = numbersAlone;
   if (keepValues) piece.used += static_cast<size_t>(count - 1);
 }
 
@@ -95,7 +97,8 @@ void read_piece(Block::Piece& piece, bool keepValues) {
   while (piece.final || !lines.at_end()) {
     std::string_view text;
     int status = lines.read(text);
-    LineBlocks::Line line{text.data(), 0, static_cast<uint8_t>(text.size()), static_cast<int8_t>(status), 0, false};
+    LineBlocks::Line line{text.data(), 0, static_cast<uint8_t>(text.size()), static_cast<int8_t>(status), 0, false,
+                          true};
     if (status == 0) read_row_ahead(piece, text, line, keepValues);
     piece.lines.push_back(line);
     if (status != 0) break;

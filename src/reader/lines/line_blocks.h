@@ -37,6 +37,7 @@ class LineBlocks {
     row.count = found.count;
     row.values = found.count > 0 && keepValues_ ? values_ + found.first : nullptr;
     row.data = found.data;
+    row.numbersAlone = found.numbersAlone;
     if (found.status == -2) {
       ended_ = true;
       at_ = end_;
@@ -56,8 +57,9 @@ class LineBlocks {
     uint32_t first;  // of its values in its piece
     uint8_t length;
     int8_t status;
-    uint8_t count;  // of its fields, 0 when it may be no row
-    bool data;      // a row that begins with the DATA keyword
+    uint8_t count;          // of its fields, 0 when it may be no row
+    bool data : 1;          // a row that begins with the DATA keyword
+    bool numbersAlone : 1;  // no cell of the row holds text after its number
   };
 
  private:
