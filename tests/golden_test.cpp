@@ -166,6 +166,9 @@ class SharedGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 // Cases where the converter deliberately writes something else.
 const std::map<std::string, const char*> kIntendedDifferences = {
+    {"mix_density_leading_mode1",
+     "every property column gives a record, after an equilibrium record of the vapour compositions that "
+     "the liquid records leave out"},
     {"table_rows_mode1",
      "the USING list names a STD-DEV use before every row whose deviations change, so that "
      "the uses match the numbered entries"},

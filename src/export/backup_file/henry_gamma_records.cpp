@@ -99,10 +99,15 @@ void write_per_component_record(WriteContext& context, Output& out, const Mixtur
   header.hasProperty = true;
   header.propertyName = kind.valueName;
   std::vector<RowSlot> slots = row_slots(kind, table, *plan);
-  write_mixture_record(out, ++context.section, table, kind.stateSpec, plan->compositionSetting, header, {slots, slots}, false,
-                       MixtureRows::Now);
-  out.put(" \n");
-  out.put("\\ \n");
+  MixtureRecord record;
+  record.section = ++context.section;
+  record.stateSpec = kind.stateSpec;
+  record.header = std::move(header);
+  record.layout = {slots, slots};
+  record.end = " \n\\ \n";
+  std::vector<MixtureRecord> records;
+  records.push_back(std::move(record));
+  put_mixture_records(out, table, plan->compositionSetting, std::move(records));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The MIXTURE data records of the mixture tables (list 7) in the
-// backup-format file: a property record for the first property column of a
-// table, an equilibrium record for a table of state and composition columns.
+// backup-format file: a property record for every usable property column of
+// a table, and an equilibrium record for a table of state and composition
+// columns or for the compositions that its property records leave out.
 #include "export/backup_file/mixture_data_records.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "export/common/write_context.h"
@@ -103,38 +105,70 @@ struct RecordProperty {
   PropertyClass propertyClass = PropertyClass::Plain;
 };
 
-int first_property_column(const MixtureTableRecord& table) {
+// Every property column whose name, phase and unit the simulator knows, in
+// column order; each column that fails is reported and the search goes on.
+// The state and composition columns, and any other column the variable
+// table names, are never a property.
+std::vector<RecordProperty> find_record_properties(Log& log, const VocabularyTable& mixtureDataTable,
+                                                   const MixtureTableRecord& table) {
+  std::vector<RecordProperty> found;
   for (int column = 0; column < table.propertyCount; ++column) {
     const std::string& name = column_property(table, column);
-    if (name != "T" && name != "P" && name != "X" && name != "Y") return column;
-  }
-  return -1;
-}
-
-std::optional<RecordProperty> find_record_property(Log& log, const VocabularyTable& mixtureDataTable,
-                                                   const MixtureTableRecord& table) {
-  RecordProperty property;
-  property.column = first_property_column(table);
-  if (property.column >= 0) {
-    const std::string& name = column_property(table, property.column);
-    const std::string& unit = column_unit(table, property.column);
-    const VocabularyRow* row = find_data_property(mixtureDataTable, name, column_phase_of(table.phases, property.column),
+    if (column_kind(variable_table(), name)) continue;
+    const std::string& unit = column_unit(table, column);
+    const VocabularyRow* row = find_data_property(mixtureDataTable, name, column_phase_of(table.phases, column),
                                                   PropertyRule::NameAndOwnPhase);
+    RecordProperty property;
+    property.column = column;
     if (!row || !row->simulatorName) {
       log.error("Property <%s> for phase <%s> not supported by Corvane - no DATA GROUP written.", name,
-                column_phase(table, property.column));
+                column_phase(table, column));
     } else if (row->number != kNoUnit &&
                !(property.setting = find_unit_setting(unit, row->number, property.factor))) {
       log.error("Unit <%s> for property <%s> not supported by Corvane - no DATA GROUP written.", unit, name);
     } else {
       property.simulatorName = row->simulatorName;
       property.propertyClass = mixture_property_class(row->simulatorName);
-      property.mode = column_deviation_mode(log, table, property.column);
-      return property;
+      property.mode = column_deviation_mode(log, table, column);
+      found.push_back(std::move(property));
     }
   }
-  log.error("Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.");
-  return std::nullopt;
+  if (found.empty()) log.error("Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.");
+  return found;
+}
+
+enum class CompositionList { Phase1, Phase2, Vapour };
+
+// A liquid record carries the first liquid phase, or the second when the
+// first has no compositions; a vapour record the vapour; a plain record all.
+bool carries(const RecordProperty& property, const MixtureColumnPlan& plan, CompositionList list) {
+  switch (property.propertyClass) {
+    case PropertyClass::Liquid:
+      return list == CompositionList::Phase1 || (list == CompositionList::Phase2 && plan.phase1.empty());
+    case PropertyClass::Vapour:
+      return list == CompositionList::Vapour;
+    case PropertyClass::Plain:
+      return true;
+  }
+  return true;
+}
+
+// Whether the property records leave out compositions of the table, which
+// then go into its equilibrium record.
+bool compositions_left_out(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                           const std::vector<RecordProperty>& properties) {
+  if (table_components(table).size() < 2) return false;
+  const std::pair<CompositionList, const std::vector<int>*> lists[] = {
+      {CompositionList::Phase1, &plan.phase1},
+      {CompositionList::Phase2, &plan.phase2},
+      {CompositionList::Vapour, &plan.vapour},
+  };
+  for (const auto& [list, columns] : lists) {
+    if (columns->empty()) continue;
+    auto carried = [&, list = list](const RecordProperty& property) { return carries(property, plan, list); };
+    if (std::none_of(properties.begin(), properties.end(), carried)) return true;
+  }
+  return false;
 }
 
 void append_state_slots(std::vector<RowSlot>& slots, const MixtureColumnPlan& plan, bool fillTemperature,
@@ -195,9 +229,12 @@ RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColum
   int size = block_size(table);
   DeviationMode mode = plan.compositionMode;
   bool fillLiquid = code == 1 || code == 3 || code == 5 || (code == 0 && names_two_liquids(plan));
+  // TPXY names one liquid block, which a table without X columns fills with
+  // stars: otherwise the entry writer would read its y as x.
+  bool fillOneLiquid = (code == 2 || code == 4) && plan.phase1.empty() && plan.phase2.empty();
   RowLayout layout;
   append_state_slots(layout.data, plan, code >= 1 && code <= 5, code >= 1 && code <= 4);
-  append_block_slots(layout.data, plan.phase1, size, fills(plan.phase1, fillLiquid), mode);
+  append_block_slots(layout.data, plan.phase1, size, fills(plan.phase1, fillLiquid || fillOneLiquid), mode);
   append_block_slots(layout.data, plan.phase2, size, fills(plan.phase2, fillLiquid), mode);
   layout.deviation = layout.data;
   append_block_slots(layout.data, plan.vapour, code == 4 ? 0 : size, fills(plan.vapour, code == 2 || code == 3),
@@ -213,29 +250,52 @@ RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColum
   return layout;
 }
 
-void write_property_record(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable,
-                           const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
-  std::optional<RecordProperty> property = find_record_property(context.log, mixtureDataTable, table);
-  if (!property) return;
-  std::string systemDef = property->propertyClass == PropertyClass::Liquid   ? "TPX"
-                          : property->propertyClass == PropertyClass::Vapour ? "TPY"
-                                                                             : plan.systemDef;
-  GroupHeader header = mixture_group_header(table, plan, systemDef);
-  header.hasProperty = true;
-  header.propertyName = property->simulatorName;
-  if (property->setting) header.propertyLabel = unquoted_unit(*property->setting);
-  write_mixture_record(out, ++context.section, table, property->simulatorName, plan.compositionSetting, header,
-                       property_layout(table, plan, *property), true, MixtureRows::Later);
-  out.put(" \n");
+MixtureRecord property_record(int section, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                              const RecordProperty& property) {
+  std::string systemDef = property.propertyClass == PropertyClass::Liquid   ? "TPX"
+                          : property.propertyClass == PropertyClass::Vapour ? "TPY"
+                                                                            : plan.systemDef;
+  MixtureRecord record;
+  record.section = section;
+  record.stateSpec = property.simulatorName;
+  record.header = mixture_group_header(table, plan, systemDef);
+  record.header.hasProperty = true;
+  record.header.propertyName = property.simulatorName;
+  if (property.setting) record.header.propertyLabel = unquoted_unit(*property.setting);
+  record.layout = property_layout(table, plan, property);
+  record.closeLastRow = true;
+  record.end = " \n";
+  return record;
 }
 
-void write_equilibrium_record(WriteContext& context, Output& out, const MixtureTableRecord& table,
-                              const MixtureColumnPlan& plan) {
+MixtureRecord equilibrium_record(int section, const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
   EquilibriumState state = equilibrium_state(table.state, plan);
-  GroupHeader header = mixture_group_header(table, plan, state.systemDef);
-  write_mixture_record(out, ++context.section, table, state.systemDef, plan.compositionSetting, header,
-                       equilibrium_layout(table, plan, state.code), false, MixtureRows::Later);
-  out.put("\\ \n");
+  MixtureRecord record;
+  record.section = section;
+  record.stateSpec = state.systemDef;
+  record.header = mixture_group_header(table, plan, state.systemDef);
+  record.layout = equilibrium_layout(table, plan, state.code);
+  record.end = "\\ \n";
+  return record;
+}
+
+// A table of property columns gives a record for each, after its
+// equilibrium record when they leave out compositions; a table of state and
+// composition columns alone gives the equilibrium record.
+void write_table_records(Log& log, Output& out, int& section, const VocabularyTable& mixtureDataTable,
+                         const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+  std::vector<MixtureRecord> records;
+  if (table.propertyCount > plan.used_count()) {
+    std::vector<RecordProperty> properties = find_record_properties(log, mixtureDataTable, table);
+    if (properties.empty()) return;
+    if (compositions_left_out(table, plan, properties)) records.push_back(equilibrium_record(++section, table, plan));
+    for (const RecordProperty& property : properties) {
+      records.push_back(property_record(++section, table, plan, property));
+    }
+  } else {
+    records.push_back(equilibrium_record(++section, table, plan));
+  }
+  put_mixture_records(out, table, plan.compositionSetting, std::move(records));
 }
 
 // The values of a row's STD-DEV or DATA line, the texts of its fields, as
@@ -287,6 +347,24 @@ void write_record_rows(Output& out, const MixtureTableRecord& table, const Group
   }
 }
 
+void write_mixture_record(Output& out, const MixtureTableRecord& table,
+                          const std::optional<std::string>& compositionSetting, const MixtureRecord& record) {
+  out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", record.section);
+  out.put(" ; \"SI_MOLE\" ; \n");
+  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", record.stateSpec);
+  out.put(" CIDS = (");
+  for (const ComponentRecord* component : table_components(table)) out.print(" %s", component->outputId);
+  out.put(" ) \n");
+  if (compositionSetting) {
+    out.print(" COMPOSITION = \"%s\"  \\ \n", unit_setting_value(*compositionSetting));
+    out.put(" \\ USING ");
+  } else {
+    out.put(" \\\\ USING ");
+  }
+  write_record_rows(out, table, record.header, record.layout, record.closeLastRow);
+  out.put(record.end);
+}
+
 }  // namespace
 
 GroupHeader mixture_group_header(const MixtureTableRecord& table, const StateColumns& state, std::string systemDef) {
@@ -301,30 +379,14 @@ GroupHeader mixture_group_header(const MixtureTableRecord& table, const StateCol
   return header;
 }
 
-void write_mixture_record(Output& out, int section, const MixtureTableRecord& table, std::string_view stateSpec,
-                          const std::optional<std::string>& compositionSetting, const GroupHeader& header,
-                          const RowLayout& layout, bool closeLastRow, MixtureRows rows) {
-  out.print("? PROPERTIES DATA MIXTURE \"DG-%d\" ? ", section);
-  out.put(" ; \"SI_MOLE\" ; \n");
-  out.print("\\ \"SYSTEM-DEF\" STATESPEC = %s", stateSpec);
-  out.put(" CIDS = (");
-  for (const ComponentRecord* component : table_components(table)) out.print(" %s", component->outputId);
-  out.put(" ) \n");
-  if (compositionSetting) {
-    out.print(" COMPOSITION = \"%s\"  \\ \n", unit_setting_value(*compositionSetting));
-    out.put(" \\ USING ");
-  } else {
-    out.put(" \\\\ USING ");
-  }
-  if (rows == MixtureRows::Later) {
-    // A copy of what the rows need, as they are written on another thread.
-    size_t size = static_cast<size_t>(table.rowCount) * kRowSize * (layout.data.size() + layout.deviation.size());
-    out.put_later(size, [&table, header, layout, closeLastRow](Output& piece) {
-      write_record_rows(piece, table, header, layout, closeLastRow);
-    });
-  } else {
-    write_record_rows(out, table, header, layout, closeLastRow);
-  }
+void put_mixture_records(Output& out, const MixtureTableRecord& table,
+                         const std::optional<std::string>& compositionSetting, std::vector<MixtureRecord> records) {
+  size_t slots = 0;
+  for (const MixtureRecord& record : records) slots += record.layout.data.size() + record.layout.deviation.size();
+  size_t size = static_cast<size_t>(table.rowCount) * kRowSize * slots;
+  out.put_later(size, [&table, compositionSetting, records = std::move(records)](Output& piece) {
+    for (const MixtureRecord& record : records) write_mixture_record(piece, table, compositionSetting, record);
+  });
 }
 
 void write_mixture_data_records(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable) {
@@ -342,11 +404,7 @@ void write_mixture_data_records(WriteContext& context, Output& out, const Vocabu
     }
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
-    if (table.propertyCount > plan->used_count()) {
-      write_property_record(context, out, mixtureDataTable, table, *plan);
-    } else {
-      write_equilibrium_record(context, out, table, *plan);
-    }
+    write_table_records(context.log, out, context.section, mixtureDataTable, table, *plan);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/backup_file/proplist_entries.h"
 #include "export/common/mixture_columns.h"
@@ -14,16 +15,21 @@ namespace velgrin {
 
 class Output;
 
-// Whether a record's rows may be written on another thread: not when the
-// table has other records, whose rows would read it at the same time.
-enum class MixtureRows { Now, Later };
+// One record of a table, its section counted: what its frame names, the
+// labels of its entries and the slots of its rows.
+struct MixtureRecord {
+  int section = 0;
+  std::string stateSpec;
+  GroupHeader header;
+  RowLayout layout;
+  bool closeLastRow = false;  // the last data row closes the list
+  std::string_view end;       // written after the last entry
+};
 
-// Writes the record of the section number up to its last entry; the caller
-// writes what ends it. The last data row closes the list when closeLastRow
-// is set.
-void write_mixture_record(Output& out, int section, const MixtureTableRecord& table, std::string_view stateSpec,
-                          const std::optional<std::string>& compositionSetting, const GroupHeader& header,
-                          const RowLayout& layout, bool closeLastRow, MixtureRows rows);
+// The records of one table, in order. They are written on another thread,
+// in one piece, as they all read the table's rows.
+void put_mixture_records(Output& out, const MixtureTableRecord& table,
+                         const std::optional<std::string>& compositionSetting, std::vector<MixtureRecord> records);
 
 // The header of a record without property: the units of its temperature and
 // pressure columns, its SYSTEM-DEF text and its components.
