@@ -73,6 +73,11 @@ bool matches(const DispatchRow& row, ParagraphKind paragraph, std::string_view l
   return row.form == Form::OrMethod && is_method_line(line, "METHOD", row.keyword);
 }
 
+// The line's first field: its first word, up to a blank.
+std::string_view first_field(std::string_view line) {
+  return line.substr(0, static_cast<size_t>(find_blank(line.data(), line.data() + line.size()) - line.data()));
+}
+
 const DispatchRow* find_row(ParagraphKind paragraph, std::string_view line) {
   for (const DispatchRow& row : kBetweenBlocks) {
     if (matches(row, paragraph, line)) return &row;
@@ -187,6 +192,9 @@ void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {
 
   const DispatchRow* row = find_row(reader.paragraph, line);
   if (!row) {
+    // A misspelt keyword would lose its block without a word.
+    reader.context.log.error("LINE %d - keyword <%s> not recognized here, lines up to the next END ignored",
+                             lineNumber, first_field(line));
     reader.skipMode = true;
     return;
   }

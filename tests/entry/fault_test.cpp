@@ -29,6 +29,11 @@ const char* const kCleanInput =
     "UNIT K kPa mol/mol mol/mol\nDATA 350 100 0.5 0.6\nEND\n"
     "BINARY-PARAMETER\nNRTL X 1\nA water ethanol 1.5 2.5\nEND\nEND\nEND\n";
 
+// What reading kCleanInput logs: its first TABLE stands outside the
+// paragraphs that hold tables.
+const std::string kCleanInputLog =
+    "ERROR  : LINE 1 - keyword <TABLE> not recognized here, lines up to the next END ignored\n--->TABLE\n\n";
+
 // A PPDX 1.6 file that stops inside a TABLE block after its eleventh line.
 const char* const kInsideBlock =
     "VERSION PPDX 1.6\nCOMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nTABLE\nCOMPONENT water\nPROPERTY T PVL\n"
@@ -70,7 +75,7 @@ struct FailedRun {
   // Prepares the scratch directory; gives the input and output paths, or a
   // reason to skip the case here.
   std::function<std::string(std::string& input, std::string& output)> setup;
-  const char* log;
+  std::string log;
 };
 
 const FailedRun kFailedRuns[] = {
@@ -114,7 +119,7 @@ const FailedRun kFailedRuns[] = {
        output = "out";
        return "";
      },
-     "ERROR  : Unable to open Export File\n--->END\n\n"},
+     kCleanInputLog + "ERROR  : Unable to open Export File\n--->END\n\n"},
     {"output without write permission",
      [](std::string&, std::string& output) {
        test::write_file("out", "keep");
@@ -122,19 +127,19 @@ const FailedRun kFailedRuns[] = {
        output = "out";
        return opens_anyway(output, "ab") ? "permission bits do not stop this user from writing" : "";
      },
-     "ERROR  : Unable to open Export File\n--->END\n\n"},
+     kCleanInputLog + "ERROR  : Unable to open Export File\n--->END\n\n"},
     {"output in a missing directory",
      [](std::string&, std::string& output) {
        output = "missing/out";
        return "";
      },
-     "ERROR  : Unable to open Export File\n--->END\n\n"},
+     kCleanInputLog + "ERROR  : Unable to open Export File\n--->END\n\n"},
     {"output on a full disk",
      [](std::string&, std::string& output) {
        output = "/dev/full";
        return test::file_exists(output) ? "" : "no /dev/full";
      },
-     "ERROR  : Unable to write Export File\n--->END\n\n"},
+     kCleanInputLog + "ERROR  : Unable to write Export File\n--->END\n\n"},
 };
 
 TEST(Faults, FailedRunLeavesTheNextRunClean) {

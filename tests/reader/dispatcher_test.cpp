@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/reader.h"
+#include "reader/read_fixture.h"
 #include "support/recording_handler.h"
 #include "support/test_support.h"
 
@@ -81,6 +82,24 @@ TEST(Dispatcher, RowsFollowOnlyWhileTheirBlockIsOpen) {
                                       "pure-table:r:DATA 2", "pure-table:d:DATA 3 4", "pure-table:d:ERROR 1",
                                       "pure-table:c", "pure-table:o:TABLE", "pure-table:d:DATA 5",
                                       "pure-table:c"}));
+}
+
+using DispatcherMessages = test::ReadTest;
+
+TEST_F(DispatcherMessages, UnknownKeywordBetweenBlocksIsReportedOnce) {
+  read("BINARY-PARAMETER\nTABLE\nPROPERTIES\nEND\nMETHOD\nCID x\nEND\n !x\nEND\n$ 1 2\nEND\n"
+       "TABEL\nEND\nPURE-COMPONENT-DATA\nTABLE\nEND\nSOURCE-KEY k\nSYSTEM\nGROUP-METHOD\n");
+  const std::string ignored = " not recognized here, lines up to the next END ignored";
+  EXPECT_EQ(messages(), (test::Messages{
+                            "LINE 2 - keyword <TABLE>" + ignored,
+                            "LINE 5 - keyword <METHOD>" + ignored,
+                            "LINE 8 - keyword <!x>" + ignored,
+                            "LINE 10 - keyword <$>" + ignored,
+                            "LINE 12 - keyword <TABEL>" + ignored,
+                            "LINE 14 - keyword <PURE-COMPONENT-DATA>" + ignored,
+                        }));
+  // The echo line is the line as it stands in the file.
+  EXPECT_NE(log().find("---> !x\n"), std::string::npos) << log();
 }
 
 TEST(Dispatcher, ThermodynamicSystemIsIgnored) {
