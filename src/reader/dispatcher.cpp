@@ -97,9 +97,39 @@ LineResult call_handler(ReaderState& reader, int lineNumber, Call call) {
   }
 }
 
+// How the messages name a block of each kind.
+std::string_view block_name(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::SourceKey: return "KEY";
+    case BlockKind::Component: return "CID";
+    case BlockKind::Properties: return "PROPERTIES";
+    case BlockKind::Parameters: return "PARAMETERS";
+    case BlockKind::PureTable:
+    case BlockKind::MixtureTable: return "TABLE";
+    case BlockKind::Function: return "FUNCTION";
+    case BlockKind::Nrtl: return "NRTL";
+    case BlockKind::Uniquac: return "UNIQUAC";
+    case BlockKind::Wilson: return "WILSON";
+    case BlockKind::FloryHuggin: return "FLORY-HUGGIN";
+    case BlockKind::Unifac:
+    case BlockKind::GroupParameterUnifac:
+    case BlockKind::GroupInteractionUnifac: return "UNIFAC";
+    case BlockKind::DUnifac:
+    case BlockKind::GroupParameterDUnifac:
+    case BlockKind::GroupInteractionDUnifac: return "D-UNIFAC";
+    case BlockKind::LUnifac:
+    case BlockKind::GroupParameterLUnifac:
+    case BlockKind::GroupInteractionLUnifac: return "L-UNIFAC";
+    case BlockKind::None:
+    case BlockKind::Thermodynamic: break;
+  }
+  return "";
+}
+
 // The block opens whatever its handler makes of the line.
 void open_block(ReaderState& reader, BlockKind kind, std::string_view line, int lineNumber) {
   reader.blockKind = kind;
+  reader.openedAt = lineNumber;
   reader.inBlock = true;
   reader.dataRows = nullptr;
   if (BlockHandler* handler = reader.handler_for(kind)) {
@@ -172,6 +202,14 @@ void handle_version(ReaderState& reader, std::string_view line, int lineNumber) 
 void dispatch_data_row(ReaderState& reader, std::string_view line, int lineNumber) {
   BlockHandler* handler = reader.dataRows;
   call_handler(reader, lineNumber, [&] { return handler->take_data_row(line, lineNumber); });
+}
+
+void end_of_input(ReaderState& reader) {
+  // The lines of a THERMODYNAMIC block are ignored anyway.
+  if (!reader.inBlock || reader.blockKind == BlockKind::Thermodynamic) return;
+  LogLineScope about(reader.context.log, reader.openedAt);
+  reader.context.log.warning("LINE %d - END missing: %s not closed at the end of the file", reader.openedAt,
+                             block_name(reader.blockKind));
 }
 
 void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {

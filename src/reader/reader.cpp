@@ -252,6 +252,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
     log.error("ABORT in Line %i - to long line", tooLongLine);
     return -1;
   }
+  if (result == 0) end_of_input(state);
   return result;
 }
 

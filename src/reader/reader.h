@@ -21,6 +21,10 @@ void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber);
 // table takes DATA rows: the row goes straight to the table's handler.
 void dispatch_data_row(ReaderState& reader, std::string_view line, int lineNumber);
 
+// After the last line of a file that was read to its end: a block still
+// open lost its END.
+void end_of_input(ReaderState& reader);
+
 // The VERSION line.
 void handle_version(ReaderState& reader, std::string_view line, int lineNumber);
 

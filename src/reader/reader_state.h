@@ -66,6 +66,7 @@ struct ReaderState {
   ReadContext& context;
   std::string versionText = "1.4";  // at most 31 characters
   BlockKind blockKind = BlockKind::None;
+  int openedAt = 0;  // the line that opened the block
   bool inBlock = false;
   bool skipMode = false;
   ParagraphKind paragraph = ParagraphKind::None;

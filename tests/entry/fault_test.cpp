@@ -168,29 +168,36 @@ TEST(Faults, FailedRunLeavesTheNextRunClean) {
 struct CutOff {
   const char* name;
   std::string text;  // ends without a line feed
-  const char* log;
+  std::string log;
 };
 
+std::string end_missing(int line, const char* block) {
+  return "WARNING: LINE " + std::to_string(line) + " - END missing: " + block + " not closed at the end of the file\n";
+}
+
 // Text after the last line feed is a line of its own, so a cut-off file reads
-// as the same file with its line ended and its blocks closed.
+// as the same file with its line ended and its blocks closed, and the block
+// that lost its END is named.
 TEST(Faults, FileCutOffAnywhere) {
   const std::string block = kInsideBlock;
+  const std::string table = end_missing(7, "TABLE");
   const CutOff cases[] = {
-      {"after a whole line", block + "DATA 310 6.2", ""},
+      {"after a whole line", block + "DATA 310 6.2", table},
       {"in the middle of a line", block + "DATA 31",
-       "ERROR  : LINE 12 - no. of DATA is not equal to no. of PROPERTIES\n--->DATA 31\n\n"},
-      {"in a continuation line", block + "DATA 310\n& 6.", ""},
-      {"after the ampersand", block + "DATA 310 6.2\n&", ""},
-      {"in a quoted text", "COMP-DEF\nCID water\nNAME \"Wat", ""},
-      {"in a continued quoted text", "SOURCE\nKEY K1\nTITLE \"A long\n& tit", ""},
+       "ERROR  : LINE 12 - no. of DATA is not equal to no. of PROPERTIES\n--->DATA 31\n\n" + table},
+      {"in a continuation line", block + "DATA 310\n& 6.", table},
+      {"after the ampersand", block + "DATA 310 6.2\n&", table},
+      {"in a quoted text", "COMP-DEF\nCID water\nNAME \"Wat", end_missing(2, "CID")},
+      {"in a continued quoted text", "SOURCE\nKEY K1\nTITLE \"A long\n& tit", end_missing(2, "KEY")},
       {"in a PROPERTIES line", "COMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nPROPERTIES\nTC water 647 K $ $ r",
-       "ERROR  : LINE 7 - No. of entries wrong\n--->TC water 647 K $ $ r\n\n"},
+       "ERROR  : LINE 7 - No. of entries wrong\n--->TC water 647 K $ $ r\n\n" + end_missing(6, "PROPERTIES")},
       {"in a FUNCTION block",
        "COMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nFUNCTION\nCOMPONENT water\nNAME POLYNOM\n"
        "PROPERTY CPL T\nUNIT J/(kmol*K) K\nLOWER-BOUND 200\nUPPER-BOUND 400\nCOEFFICIENTS 1 2 3",
-       ""},
+       end_missing(6, "FUNCTION")},
       {"in a binary-parameter block",
-       "COMP-DEF\nCID a\nEND\nCID b\nEND\nEND\nMIXTURE-DATA\nBINARY-PARAMETER\nNRTL X 1\nA a b 1 2", ""},
+       "COMP-DEF\nCID a\nEND\nCID b\nEND\nEND\nMIXTURE-DATA\nBINARY-PARAMETER\nNRTL X 1\nA a b 1 2",
+       end_missing(9, "NRTL")},
   };
   for (const CutOff& c : cases) {
     for (int mode : {0, 1}) {

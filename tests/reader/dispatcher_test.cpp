@@ -1,6 +1,8 @@
 // Paragraphs, blocks and skip mode: which handler gets which line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "reader/reader.h"
 #include "reader/read_fixture.h"
 #include "support/recording_handler.h"
@@ -100,6 +102,33 @@ TEST_F(DispatcherMessages, UnknownKeywordBetweenBlocksIsReportedOnce) {
                         }));
   // The echo line is the line as it stands in the file.
   EXPECT_NE(log().find("---> !x\n"), std::string::npos) << log();
+}
+
+TEST_F(DispatcherMessages, BlockLeftOpenAtTheEndOfTheFile) {
+  struct Case {
+    std::string ppdx;
+    test::Messages expected;
+  };
+  const Case cases[] = {
+      {"SOURCE\nKEY K1\nAUTHOR \"x\"\n", {"LINE 2 - END missing: KEY not closed at the end of the file"}},
+      // A Ctrl-Z ends the input before the second table's END.
+      {"COMP-DEF\nCID w\nEND\nEND\nPURE-COMP-DATA\nTABLE\nCOMPONENT w\nEND\nTABLE\nCOMPONENT w\n\x1A"
+       "END\nEND\n",
+       {"LINE 9 - END missing: TABLE not closed at the end of the file"}},
+      {"MIXTURE-DATA\nBINARY-PARAMETER\nMETHOD UNIFAC\nEND\nD-UNIFAC",
+       {"LINE 5 - END missing: D-UNIFAC not closed at the end of the file"}},
+      {"SOURCE\nKEY K1\nEND\nEND\n", {}},
+      // Paragraphs are not tracked; a THERMODYNAMIC block's lines are ignored.
+      {"PURE-COMP-DATA\nPROPERTIES\nEND\n", {}},
+      {"THERMODYNAMIC-SYSTEM\nx\n", {}},
+      // A reading that stopped says why, and no more.
+      {"SOURCE\nKEY K1\n" + std::string(81, 'x') + "\n", {"ABORT in Line 3 - to long line"}},
+  };
+  for (const Case& c : cases) {
+    std::remove("IKERROR.LOG");
+    read(c.ppdx);
+    EXPECT_EQ(messages(), c.expected) << c.ppdx;
+  }
 }
 
 TEST(Dispatcher, ThermodynamicSystemIsIgnored) {
