@@ -1,13 +1,19 @@
 #include "text/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace velgrin {
 namespace {
+
+// Widths and precisions are cut to this: no format of the converter comes
+// near it, and a larger one would only fill memory with blanks.
+constexpr int kMostWidth = 4096;
 
 struct Directive {
   bool left = false;
@@ -91,6 +97,23 @@ void append_text(FormatSink& out, const Directive& directive, std::string_view s
   pad_and_append(out, directive, s);
 }
 
+// The digits at p as a number of at most kMostWidth; the end of the digits.
+const char* parse_number(const char* p, int& number) {
+  for (; *p >= '0' && *p <= '9'; ++p) number = std::min(number * 10 + (*p - '0'), kMostWidth);
+  return p;
+}
+
+// A double given to %d or %i, cut toward zero as a cast does, but without
+// the cast's undefined result where the double has no integer: NaN is 0,
+// and what lies beyond the range of long long is its nearest end.
+long long integer_of(double v) {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::isnan(v)) return 0;
+  if (v >= kTwoTo63) return std::numeric_limits<long long>::max();
+  if (v < -kTwoTo63) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(v);
+}
+
 const char* parse_directive(const char* p, Directive& directive) {
   for (;; ++p) {
     if (*p == '-') directive.left = true;
@@ -99,11 +122,10 @@ const char* parse_directive(const char* p, Directive& directive) {
     else if (*p == '0') directive.zero = true;
     else break;
   }
-  while (*p >= '0' && *p <= '9') directive.width = directive.width * 10 + (*p++ - '0');
+  p = parse_number(p, directive.width);
   if (*p == '.') {
     directive.precision = 0;
-    ++p;
-    while (*p >= '0' && *p <= '9') directive.precision = directive.precision * 10 + (*p++ - '0');
+    p = parse_number(p + 1, directive.precision);
   }
   directive.conversion = *p;
   return *p ? p + 1 : p;
@@ -297,8 +319,7 @@ void format_to(FormatSink& out, const char* fmt, std::initializer_list<FormatArg
     switch (directive.conversion) {
       case 'd':
       case 'i':
-        append_integer(out, directive, a.kind() == FormatArg::Kind::Real ? static_cast<long long>(a.real())
-                                                                    : a.integer());
+        append_integer(out, directive, a.kind() == FormatArg::Kind::Real ? integer_of(a.real()) : a.integer());
         break;
       case 'G':
         append_real(out, directive, a.kind() == FormatArg::Kind::Integer ? static_cast<double>(a.integer())
@@ -318,6 +339,24 @@ void format_to(FormatSink& out, const char* fmt, std::initializer_list<FormatArg
         break;
     }
   }
+}
+
+std::string fill_slots(std::string_view text, std::initializer_list<std::string_view> texts) {
+  std::string out;
+  auto next = texts.begin();
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char following = i + 1 < text.size() ? text[i + 1] : 0;
+    if (text[i] == '%' && following == 's') {
+      if (next != texts.end()) out.append(*next++);
+      ++i;
+    } else if (text[i] == '%' && following == '%') {
+      out.push_back('%');
+      ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
 }
 
 void format_append(std::string& out, const char* fmt, std::initializer_list<FormatArg> args) {

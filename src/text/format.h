@@ -65,6 +65,12 @@ std::string format(const char* fmt, const Args&... args) {
   return out;
 }
 
+// A text that comes from outside, such as the host's question, with each
+// "%s" replaced by the next of texts (by nothing once they are used up) and
+// each "%%" by "%". It is never read as a format: any other "%" stands as
+// it is, so that no text can ask for a width or an argument of another kind.
+std::string fill_slots(std::string_view text, std::initializer_list<std::string_view> texts);
+
 // Appends v as printf "%G" writes it: six significant digits.
 void append_g(std::string& out, double v);
 

@@ -64,6 +64,14 @@ class DatabankCheck : public test::ReadTest {
   std::vector<Question> questions;
 };
 
+// The host's question text fills its slots; a directive in it is text.
+TEST_F(DatabankCheck, TheHostsTextIsNoFormat) {
+  lib.host.messageText = [](int number) { return number == 1133 ? "%s %99999999999d %G %n %s%%" : "Title"; };
+  read("COMP-DEF\nCID water\nCAS-NR 7732-18-5\nEND\nEND\n");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].text, "water %99999999999d %G %n H2O%");
+}
+
 const std::string kTwoKnown =
     "COMP-DEF\nCID water\nFORMULA H2O-F\nCAS-NR 7732-18-5\nFORMULA X\nEND\n"
     "CID ethanol\nCAS-NR 64-17-5\nEND\nEND\n";

@@ -56,6 +56,45 @@ TEST(Format, MatchesPrintfForTheWritersConversions) {
   }
 }
 
+// Formats come from the code, but whatever one asks for, the result is
+// defined: widths and precisions are cut to 4096, and a double given to %d
+// is cut toward zero into the range of long long.
+TEST(Format, OutlandishDirectivesStayDefined) {
+  EXPECT_EQ(format("%99999999999d", 5), std::string(4095, ' ') + "5");
+  EXPECT_EQ(format("%-99999999999s|", "a"), "a" + std::string(4095, ' ') + "|");
+  EXPECT_EQ(format("%.99999999999s", "abc"), "abc");
+  EXPECT_EQ(format("%.5000s", std::string(5000, 'x')), std::string(4096, 'x'));
+  const struct {
+    double value;
+    const char* expected;
+  } doubles[] = {
+      {3.9, "3"},
+      {-3.9, "-3"},
+      {1e300, "9223372036854775807"},
+      {-1e300, "-9223372036854775808"},
+      {HUGE_VAL, "9223372036854775807"},
+      {-HUGE_VAL, "-9223372036854775808"},
+      {NAN, "0"},
+      {-9223372036854775808.0, "-9223372036854775808"},
+  };
+  for (const auto& d : doubles) EXPECT_EQ(format("%d", d.value), d.expected) << d.value;
+}
+
+// A text from outside has slots for texts, and nothing else in it acts.
+TEST(Format, FillSlotsReadsNoDirective) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"<%s> as <%s>?", "<water> as <H2O>?"},
+      {"%s%s%s%s%s", "waterH2O"},
+      {"100%% %d %99999999999s %n %", "100% %d %99999999999s %n %"},
+      {"%-8s|%", "%-8s|%"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fill_slots(c.text, {"water", "H2O"}), c.expected) << c.text;
+}
+
 TEST(Format, MissingArgumentsWriteNothing) {
   EXPECT_EQ(format("LINE %d - <%s>"), "LINE  - <>");
   EXPECT_EQ(format("%s and %s", "one"), "one and ");

@@ -9,6 +9,7 @@
 #include "reader/blocks/block_handler.h"
 #include "reader/field_checks.h"
 #include "text/fields.h"
+#include "text/format.h"
 #include "text/numbers.h"
 #include "text/text.h"
 
@@ -221,11 +222,11 @@ class ComponentHandler : public BlockHandler {
   }
 
   int ask_user(const std::string& cid, const char* name) {
-    const char* questionFormat = context_.host.messageText(kQuestionText);
+    const char* questionText = context_.host.messageText(kQuestionText);
     const char* title = context_.host.messageText(kQuestionTitle);
-    // The host's text is the format; the input only ever an argument of it.
-    std::string question;
-    format_append(question, questionFormat ? questionFormat : "", {cid, name, name, cid});
+    // The host's text has a slot for each of the four texts; it is not read
+    // as a format, which a text from outside must never be.
+    std::string question = fill_slots(questionText ? questionText : "", {cid, name, name, cid});
     return context_.host.askUser(title ? title : "", question.c_str(), kAnswerButtons[0], kAnswerButtons[1],
                              kAnswerButtons[2], kAnswerButtons[3], 0, 1, -1);
   }
