@@ -184,7 +184,8 @@ int PhysicalLineReader::read(std::string_view& line) {
   const size_t start = pos_;
   const char* p = data_ + start;
   const size_t window = std::min(size_ - start, kWindow);
-  const char* feed = static_cast<const char*>(std::memchr(p, '\n', window));
+  // At the end of an empty text p is null, which memchr must not be given.
+  const char* feed = window > 0 ? static_cast<const char*>(std::memchr(p, '\n', window)) : nullptr;
   size_t scanned = feed ? static_cast<size_t>(feed - p) : window;
 
   int status;

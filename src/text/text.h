@@ -85,7 +85,8 @@ struct ShortFields {
 inline ShortFields short_fields(std::string_view line) {
   char padded[kShortLine];
   std::memset(padded, ' ', kShortLine);
-  std::memcpy(padded, line.data(), line.size());
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (!line.empty()) std::memcpy(padded, line.data(), line.size());
   ShortFields fields;
   fields.blanks = blank_bits(padded) | uint64_t{blank_bits(padded + 16)} << 16 |
                   uint64_t{blank_bits(padded + 32)} << 32 | uint64_t{blank_bits(padded + 48)} << 48;

@@ -15,6 +15,7 @@
 #endif
 
 #include "reader/lines/line_blocks.h"
+#include "reader/lines/row_fields.h"
 #include "reader/reader.h"
 #include "support/recording_handler.h"
 #include "support/test_support.h"
@@ -326,6 +327,19 @@ TEST(Reader, StartOfAPipeIsKept) {
   EXPECT_EQ(calls[1], data("A", 2));
 }
 #endif
+
+// An empty view may have no data at all; nothing reads from it.
+TEST(Reader, EmptyTextWithoutData) {
+  PhysicalLineReader lines{std::string_view()};
+  std::string_view line;
+  EXPECT_EQ(lines.read(line), -2);
+  EXPECT_TRUE(line.empty());
+  bool numbersAlone = false;
+  EXPECT_EQ(count_row_fields(std::string_view(), 0, numbersAlone), 1);
+  Fields fields;
+  EXPECT_EQ(split_fields(std::string_view(), fields, 3, kBlankSeparated), 1);
+  EXPECT_EQ(fields, Fields{""});
+}
 
 TEST(Reader, EmptyFileAndMissingFile) {
   Read empty = read_block("");
