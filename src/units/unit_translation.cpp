@@ -239,11 +239,21 @@ std::string_view strip_parentheses(std::string_view group) {
   return group;
 }
 
-void parse(std::string_view text, int sign, double multiplier, UnitLists& lists);
+// Groups nest at most this deep, so that the parser's recursion never runs
+// the stack out; a unit field holds no more than nine.
+constexpr int kMostGroupDepth = 64;
 
-void expand_group(std::string_view group, int sign, double multiplier, UnitLists& lists) {
+void parse(std::string_view text, int sign, double multiplier, UnitLists& lists, int depth);
+
+// A group nested deeper than kMostGroupDepth is one unrecognised name, as an
+// unbalanced parenthesis is.
+void expand_group(std::string_view group, int sign, double multiplier, UnitLists& lists, int depth) {
+  if (depth >= kMostGroupDepth) {
+    side(lists, sign).terms.push_back({std::string(group), 1.0, multiplier});
+    return;
+  }
   UnitLists inner;
-  parse(strip_parentheses(group), +1, 1.0, inner);
+  parse(strip_parentheses(group), +1, 1.0, inner, depth + 1);
   for (UnitTerm term : inner.numerator.terms) {
     term.exponent *= multiplier;
     side(lists, sign).terms.push_back(std::move(term));
@@ -264,13 +274,14 @@ void append_factor(std::string_view text, int sign, double multiplier, UnitLists
   side(lists, sign).terms.push_back({std::string(text.substr(0, caret)), 1.0, exponent * multiplier});
 }
 
-// Strictly left to right: in a/b*c the c is a numerator term.
-void parse(std::string_view text, int sign, double multiplier, UnitLists& lists) {
+// Strictly left to right: in a/b*c the c is a numerator term. depth: how
+// many groups the text lies in.
+void parse(std::string_view text, int sign, double multiplier, UnitLists& lists, int depth) {
   for (;;) {
     size_t cut = find_cut(text);
     if (cut == std::string_view::npos) {
       if (is_group(text)) {
-        expand_group(text, sign, multiplier, lists);
+        expand_group(text, sign, multiplier, lists, depth);
       } else {
         append_factor(text, sign, multiplier, lists);
       }
@@ -278,10 +289,10 @@ void parse(std::string_view text, int sign, double multiplier, UnitLists& lists)
     }
     if (text[cut] == '^') {
       // Whatever follows the group's exponent is ignored.
-      expand_group(text.substr(0, cut), sign, multiplier * read_exponent(text.substr(cut + 1)), lists);
+      expand_group(text.substr(0, cut), sign, multiplier * read_exponent(text.substr(cut + 1)), lists, depth);
       return;
     }
-    parse(text.substr(0, cut), sign, multiplier, lists);
+    parse(text.substr(0, cut), sign, multiplier, lists, depth);
     sign = text[cut] == '*' ? +1 : -1;
     text = text.substr(cut + 1);
   }
@@ -431,7 +442,7 @@ ParsedUnit parse_unit(std::string_view ppdxUnit, Naming naming) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
   ParsedUnit parsed;
   UnitLists& lists = parsed.lists;
-  parse(text, +1, 1.0, lists);
+  parse(text, +1, 1.0, lists, 0);
   move_negative_exponents(lists.numerator, lists.denominator);
   move_negative_exponents(lists.denominator, lists.numerator);
   for (UnitTermList* list : {&lists.numerator, &lists.denominator}) {

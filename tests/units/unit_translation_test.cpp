@@ -114,6 +114,23 @@ TEST(UnitTranslation, ExpressionSteps) {
   expect_unit_cases(std::begin(cases), std::end(cases));
 }
 
+// Groups nest as deep as a unit field allows, and far deeper; beyond 64
+// levels a group is one unrecognised name, so the parser never runs out of
+// stack.
+TEST(UnitTranslation, DeeplyNestedGroups) {
+  auto nested = [](int depth, const std::string& inside) {
+    return std::string(static_cast<size_t>(depth), '(') + inside + std::string(static_cast<size_t>(depth), ')');
+  };
+  UnitConversion nine = convert_unit("J/" + nested(9, "mol"));
+  EXPECT_EQ(nine.text, "J/KMOL");
+  EXPECT_EQ(nine.factor, 1000);
+  EXPECT_EQ(translate_unit_name(nested(64, "kPa")), "KPA");
+  EXPECT_EQ(convert_unit(nested(65, "g")).text, "(g)");
+  const std::string deep = nested(200000, "m");
+  EXPECT_EQ(convert_unit(deep).text, nested(200000 - 64, "m"));
+  EXPECT_EQ(translate_unit_name(deep), nested(200000 - 64, "M"));
+}
+
 TEST(UnitTranslation, OunceIsTheAvoirdupoisOunce) {
   UnitConversion ounce = convert_unit("oz");
   EXPECT_EQ(ounce.text, "KG");
