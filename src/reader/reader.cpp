@@ -79,8 +79,9 @@ void dispatch_logical_line(ReaderState& state, std::string_view line, int lineNu
 // The logical lines of the input, each dispatched. The result is -1 when a
 // logical line is too long or the input could not be read to the end;
 // tooLongLine is the number of a too long physical line, which ends the
-// reading. reading is the number of the physical line read next.
-int read_lines(ReaderState& state, LineBlocks& reader, int& tooLongLine, int& reading) {
+// reading. reading is the number of the physical line read next; at most
+// mostLines are read.
+int read_lines(ReaderState& state, LineBlocks& reader, int mostLines, int& tooLongLine, int& reading) {
   PendingLine pending;
   // The echo line outlives pending and the blocks: the writers' messages
   // repeat it. Without the memory for its copy it is dropped, never left
@@ -154,6 +155,13 @@ int read_lines(ReaderState& state, LineBlocks& reader, int& tooLongLine, int& re
       return 0;
     }
     status = read_lookahead();
+    // Only a line that is there counts: the end of a file of exactly as
+    // many lines as may be read reads as an empty line after them.
+    if (n + 2 > mostLines && (status != -2 || !lookahead.empty())) {
+      state.context.log.set_line(n + 2);
+      state.context.log.error("ABORT in Line %i - too many lines", n + 2);
+      return -1;
+    }
     if (status == -1) {
       tooLongLine = n + 2;
       return 0;
@@ -238,7 +246,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
   int result;
   try {
     LineBlocks reader(file.get(), readAhead, context.keepRecords);
-    result = read_lines(state, reader, tooLongLine, reading);
+    result = read_lines(state, reader, readAhead.mostLines, tooLongLine, reading);
   } catch (const std::bad_alloc&) {
     // The blocks read ahead need memory of their own: without it the rest
     // of the file cannot be read.

@@ -41,11 +41,17 @@ enum class BlockKind {
   Thermodynamic,
 };
 
+// Line and row numbers are ints all through the reader and the store: the
+// reading stops before they could overflow.
+constexpr int kMostLines = 2000000000;
+
 // How the input is read ahead: in blocks of blockSize bytes, each split
-// among workers threads (0: one a core, at most 8; 1: no threads at all).
+// among workers threads (0: one a core, at most 8; 1: no threads at all);
+// and how many physical lines are read at most (a test sets fewer).
 struct ReadAhead {
   size_t blockSize = size_t{2} << 20;
   unsigned workers = 0;
+  int mostLines = kMostLines;
 };
 
 // How the reader is set up for every run: where its handlers come from (a

@@ -356,6 +356,24 @@ TEST(Reader, EmptyFileAndMissingFile) {
             "ERROR  : Could not open file to read\n--->\n\n");
 }
 
+// Line numbers are ints: a file of more lines than the reader may count
+// stops the reading, one of exactly as many is read whole.
+TEST(Reader, LinesBeyondTheMostStopTheReading) {
+  const std::string tenLines = "PROPERTIES\n1\n2\n3\n4\n5\n6\n7\n8\nEND\n";
+  for (const ReadAhead& readAhead : kReadAheads) {
+    SCOPED_TRACE(readAhead.blockSize);
+    ReadAhead limited = readAhead;
+    limited.mostLines = 10;
+    Read whole = read_block(tenLines, limited);
+    EXPECT_EQ(whole.result, 0);
+    EXPECT_EQ(data_calls(whole).size(), 8u);
+    EXPECT_EQ(read_block(tenLines + "\n", limited).log, "ERROR  : ABORT in Line 11 - too many lines\n--->8\n\n");
+    Read cut = read_block(tenLines + "X", limited);
+    EXPECT_EQ(cut.result, -1);
+    EXPECT_EQ(cut.log, "ERROR  : ABORT in Line 11 - too many lines\n--->8\n\n");
+  }
+}
+
 TEST(Reader, ManyLinesReadInLittleMemory) {
   std::string body = "PROPERTIES\n";
   body.reserve(1100000);
