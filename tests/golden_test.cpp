@@ -172,6 +172,8 @@ const std::map<std::string, const char*> kIntendedDifferences = {
     {"table_rows_mode1",
      "the USING list names a STD-DEV use before every row whose deviations change, so that "
      "the uses match the numbered entries"},
+    {"pure_deviations_mode0", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
+    {"pure_deviations_mode1", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
 };
 
 TEST_P(SharedGolden, OutputAndLogMatch) {

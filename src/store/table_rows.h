@@ -89,6 +89,26 @@ class TableErrors {
   }
   bool empty() const { return sets_.empty(); }
 
+  // The first row below rows whose error in the column passes test, and
+  // that error; -1 when there is none. Goes over the sets, not the rows.
+  template <class Test>
+  int first_row_where(int column, int columns, int rows, Test test, double& error) const {
+    const auto width = static_cast<std::size_t>(columns) + 1;
+    if (rows > 0 && (sets_.empty() || sets_[0] > 0) && test(0.0)) {
+      error = 0.0;
+      return 0;
+    }
+    for (std::size_t at = 0; at + width <= sets_.size(); at += width) {
+      const int row = static_cast<int>(sets_[at]);
+      if (row >= rows) break;
+      if (test(sets_[at + 1 + static_cast<std::size_t>(column)])) {
+        error = sets_[at + 1 + static_cast<std::size_t>(column)];
+        return row;
+      }
+    }
+    return -1;
+  }
+
  private:
   void look_up(int row, int columns) const;
 

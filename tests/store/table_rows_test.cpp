@@ -118,5 +118,36 @@ TEST(TableErrors, EveryRowReadsTheLatestSetAtOrBeforeIt) {
   }
 }
 
+// The first row whose error passes a test, found over the sets, is the one
+// a walk over every row finds, also where the rows end before a set.
+TEST(TableErrors, FirstRowWhereMatchesAWalkOverTheRows) {
+  constexpr int kColumns = 2;
+  constexpr int kRows = 400;
+  std::mt19937 rng(11);
+  for (int trial = 0; trial < 50; ++trial) {
+    TableErrors errors;
+    for (int row = static_cast<int>(rng() % 3); row < kRows + 5; row += 1 + static_cast<int>(rng() % 40)) {
+      const double set[kColumns] = {static_cast<double>(rng() % 4), -static_cast<double>(rng() % 4)};
+      errors.set_from(row, set, kColumns);
+    }
+    for (int rows : {0, 1, kRows / 3, kRows}) {
+      for (int c = 0; c < kColumns; ++c) {
+        for (double wanted : {0.0, 3.0, -3.0}) {
+          int expected = -1;
+          for (int r = 0; r < rows && expected < 0; ++r) {
+            if (errors.at(r, c, kColumns) == wanted) expected = r;
+          }
+          double found = 99.0;
+          int row = errors.first_row_where(c, kColumns, rows, [&](double e) { return e == wanted; }, found);
+          ASSERT_EQ(row, expected) << trial << " " << rows << " " << c << " " << wanted;
+          if (row >= 0) {
+            EXPECT_EQ(found, wanted);
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velgrin

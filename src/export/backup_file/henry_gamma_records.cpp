@@ -28,12 +28,10 @@ constexpr PerComponentKind kGamma = {activity_variable_table, "GAMMA", kDimensio
 struct PerComponentPlan : StateColumns {
   std::optional<std::string> compositionSetting;
   double compositionFactor = 1.0;
-  DeviationMode compositionMode = DeviationMode::None;
-  std::vector<int> compositions;
+  std::vector<ListedColumn> compositions;
   std::optional<std::string> valueSetting;  // never written
   double valueFactor = 1.0;                 // never applied
-  DeviationMode valueMode = DeviationMode::None;
-  std::vector<int> values;
+  std::vector<ListedColumn> values;
   std::string systemDef;
 };
 
@@ -45,15 +43,14 @@ std::optional<PerComponentPlan> classify_columns(Log& log, const PerComponentKin
     if (!found) continue;
     std::string_view name(found);
     if (plan.take(log, table, column, name)) continue;
+    // Each listed column's deviations follow its own error unit.
     if (name == "X") {
-      if (accept_first_unit(log, table, column, kComposition, plan.compositionSetting, plan.compositionFactor,
-                            plan.compositionMode)) {
-        plan.compositions.push_back(column);
+      if (accept_first_unit(log, table, column, kComposition, plan.compositionSetting, plan.compositionFactor)) {
+        plan.compositions.push_back({column, 1.0, column_deviation_mode(log, table, column)});
       }
     } else if (name == kind.valueName) {
-      if (accept_first_unit(log, table, column, kind.valueCategory, plan.valueSetting, plan.valueFactor,
-                            plan.valueMode)) {
-        plan.values.push_back(column);
+      if (accept_first_unit(log, table, column, kind.valueCategory, plan.valueSetting, plan.valueFactor)) {
+        plan.values.push_back({column, 1.0, column_deviation_mode(log, table, column)});
       }
     }
   }
@@ -68,24 +65,20 @@ std::optional<PerComponentPlan> classify_columns(Log& log, const PerComponentKin
 std::vector<RowSlot> row_slots(const PerComponentKind& kind, const MixtureTableRecord& table,
                                const PerComponentPlan& plan) {
   std::vector<RowSlot> slots;
-  if (plan.temperature.present()) {
-    slots.push_back(column_slot(plan.temperature.column, plan.temperature.factor, plan.temperatureMode));
-  }
-  if (plan.pressure.present()) {
-    slots.push_back(column_slot(plan.pressure.column, plan.pressure.factor, plan.pressureMode));
-  }
+  if (plan.temperature.present()) slots.push_back(state_slot(plan.temperature));
+  if (plan.pressure.present()) slots.push_back(state_slot(plan.pressure));
   size_t components = table_components(table).size();
   for (size_t k = 0; k + 1 < components; ++k) {
     if (k < plan.compositions.size()) {
-      slots.push_back({plan.compositions[k], 1.0, plan.compositionMode, kind.missingComposition});
+      const ListedColumn& listed = plan.compositions[k];
+      slots.push_back({listed.column, listed.factor, listed.mode, kind.missingComposition});
     } else {
       // Without any composition column the first component's stands as zero.
       slots.push_back(filler_slot(plan.compositions.empty() && k == 0 ? "0" : kind.absentComposition));
     }
   }
   for (size_t k = 0; k < components; ++k) {
-    slots.push_back(k < plan.values.size() ? column_slot(plan.values[k], 1.0, plan.valueMode)
-                                           : filler_slot(kind.absentValue));
+    slots.push_back(k < plan.values.size() ? listed_slot(plan.values[k]) : filler_slot(kind.absentValue));
   }
   return slots;
 }
@@ -99,6 +92,7 @@ void write_per_component_record(WriteContext& context, Output& out, const Mixtur
   header.hasProperty = true;
   header.propertyName = kind.valueName;
   std::vector<RowSlot> slots = row_slots(kind, table, *plan);
+  NegativeDeviations().warn(context.log, table, written_deviations(slots));
   MixtureRecord record;
   record.section = ++context.section;
   record.stateSpec = kind.stateSpec;

@@ -158,7 +158,7 @@ bool carries(const RecordProperty& property, const MixtureColumnPlan& plan, Comp
 bool compositions_left_out(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
                            const std::vector<RecordProperty>& properties) {
   if (table_components(table).size() < 2) return false;
-  const std::pair<CompositionList, const std::vector<int>*> lists[] = {
+  const std::pair<CompositionList, const std::vector<ListedColumn>*> lists[] = {
       {CompositionList::Phase1, &plan.phase1},
       {CompositionList::Phase2, &plan.phase2},
       {CompositionList::Vapour, &plan.vapour},
@@ -174,12 +174,12 @@ bool compositions_left_out(const MixtureTableRecord& table, const MixtureColumnP
 void append_state_slots(std::vector<RowSlot>& slots, const MixtureColumnPlan& plan, bool fillTemperature,
                         bool fillPressure) {
   if (plan.temperature.present()) {
-    slots.push_back(column_slot(plan.temperature.column, plan.temperature.factor, plan.temperatureMode));
+    slots.push_back(state_slot(plan.temperature));
   } else if (fillTemperature) {
     slots.push_back(filler_slot());
   }
   if (plan.pressure.present()) {
-    slots.push_back(column_slot(plan.pressure.column, plan.pressure.factor, plan.pressureMode));
+    slots.push_back(state_slot(plan.pressure));
   } else if (fillPressure) {
     slots.push_back(filler_slot());
   }
@@ -191,7 +191,7 @@ int block_size(const MixtureTableRecord& table) { return static_cast<int>(table_
 // order, so a block that names fewer columns than the table has components
 // less one is filled up with stars: otherwise a later value, the property's
 // among them, would be written under a component's composition.
-bool fills(const std::vector<int>& block, bool filler) { return filler || !block.empty(); }
+bool fills(const std::vector<ListedColumn>& block, bool filler) { return filler || !block.empty(); }
 
 // A SYSTEM-DEF with two liquid phases asks for both liquid blocks, also when
 // one of them names no column.
@@ -203,48 +203,44 @@ RowLayout property_layout(const MixtureTableRecord& table, const MixtureColumnPl
   bool liquid = recordClass == PropertyClass::Liquid;
   bool vapour = recordClass == PropertyClass::Vapour;
   int size = block_size(table);
-  DeviationMode mode = plan.compositionMode;
   std::vector<RowSlot> slots;
   append_state_slots(slots, plan, liquid || vapour, liquid || vapour);
   bool twoLiquids = !liquid && names_two_liquids(plan);
   if (!vapour) {
-    append_block_slots(slots, plan.phase1, size, fills(plan.phase1, twoLiquids), mode);
+    append_block_slots(slots, plan.phase1, size, fills(plan.phase1, twoLiquids));
     if (!liquid || plan.phase1.empty()) {
-      append_block_slots(slots, plan.phase2, size, fills(plan.phase2, liquid || twoLiquids), mode);
+      append_block_slots(slots, plan.phase2, size, fills(plan.phase2, liquid || twoLiquids));
     }
   }
-  if (!liquid) append_block_slots(slots, plan.vapour, size, fills(plan.vapour, vapour), mode);
+  if (!liquid) append_block_slots(slots, plan.vapour, size, fills(plan.vapour, vapour));
   slots.push_back(column_slot(property.column, property.factor, property.mode));
   return {slots, slots};
 }
 
 // An azeotrope's vapour has the composition of its liquid.
 RowSlot azeotrope_slot(const MixtureColumnPlan& plan, size_t k) {
-  if (k < plan.phase1.size()) return column_slot(plan.phase1[k], 1.0, plan.compositionMode);
-  if (k < plan.phase2.size()) return column_slot(plan.phase2[k], 1.0, plan.compositionMode);
+  if (k < plan.phase1.size()) return listed_slot(plan.phase1[k]);
+  if (k < plan.phase2.size()) return listed_slot(plan.phase2[k]);
   return filler_slot();
 }
 
 RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColumnPlan& plan, int code) {
   int size = block_size(table);
-  DeviationMode mode = plan.compositionMode;
   bool fillLiquid = code == 1 || code == 3 || code == 5 || (code == 0 && names_two_liquids(plan));
   // TPXY names one liquid block, which a table without X columns fills with
   // stars: otherwise the entry writer would read its y as x.
   bool fillOneLiquid = (code == 2 || code == 4) && plan.phase1.empty() && plan.phase2.empty();
   RowLayout layout;
   append_state_slots(layout.data, plan, code >= 1 && code <= 5, code >= 1 && code <= 4);
-  append_block_slots(layout.data, plan.phase1, size, fills(plan.phase1, fillLiquid || fillOneLiquid), mode);
-  append_block_slots(layout.data, plan.phase2, size, fills(plan.phase2, fillLiquid), mode);
+  append_block_slots(layout.data, plan.phase1, size, fills(plan.phase1, fillLiquid || fillOneLiquid));
+  append_block_slots(layout.data, plan.phase2, size, fills(plan.phase2, fillLiquid));
   layout.deviation = layout.data;
-  append_block_slots(layout.data, plan.vapour, code == 4 ? 0 : size, fills(plan.vapour, code == 2 || code == 3),
-                     mode);
-  append_block_slots(layout.deviation, plan.vapour, size, fills(plan.vapour, code >= 2 && code <= 4), mode);
+  append_block_slots(layout.data, plan.vapour, code == 4 ? 0 : size, fills(plan.vapour, code == 2 || code == 3));
+  append_block_slots(layout.deviation, plan.vapour, size, fills(plan.vapour, code >= 2 && code <= 4));
   if (code == 4) {
     for (int k = 0; k < size; ++k) {
       size_t index = static_cast<size_t>(k);
-      layout.data.push_back(index < plan.vapour.size() ? column_slot(plan.vapour[index], 1.0, mode)
-                                                        : azeotrope_slot(plan, index));
+      layout.data.push_back(index < plan.vapour.size() ? listed_slot(plan.vapour[index]) : azeotrope_slot(plan, index));
     }
   }
   return layout;
@@ -295,6 +291,9 @@ void write_table_records(Log& log, Output& out, int& section, const VocabularyTa
   } else {
     records.push_back(equilibrium_record(++section, table, plan));
   }
+  // Each record's negative deviations, for the columns it writes.
+  NegativeDeviations negative;
+  for (const MixtureRecord& record : records) negative.warn(log, table, written_deviations(record.layout.deviation));
   put_mixture_records(out, table, plan.compositionSetting, std::move(records));
 }
 

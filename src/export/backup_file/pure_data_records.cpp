@@ -9,6 +9,7 @@
 #include "export/backup_file/proplist_entries.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
+#include "export/common/negative_deviations.h"
 #include "export/common/property_lookup.h"
 #include "export/common/pure_table_columns.h"
 #include "export/common/table_scope.h"
@@ -142,7 +143,7 @@ std::string deviation_text(const PureRecord& record, int row) {
   std::string text;
   if (!record.table.errorUnits) return text;
   for_each_slot(record, [&](const PureColumn* column) {
-    if (column) append_error_field(text, column->deviation, record.table.error_at(row, column->index));
+    if (column) append_error_field(text, column->deviation, record.table.error_at(row, column->index), column->factor);
     else append_text_field(text, "*");
   });
   return text;
@@ -166,7 +167,7 @@ void write_deviation_entries(const PureRecord& record, const SlotLabels& labels,
     if (!column) continue;
     char buf[kFieldTextSize];
     write_value_entry(out, number, labels.slot[i],
-                      error_text(buf, column->deviation, record.table.error_at(row, column->index)),
+                      error_text(buf, column->deviation, record.table.error_at(row, column->index), column->factor),
                       EntryKind::Deviation);
   }
 }
@@ -250,6 +251,23 @@ void write_record(Output& out, const PureTableRecord& table, const StateScan& sc
   write_record_rows(record, group_header(record), out);
 }
 
+// Each record's negative deviations, for the columns it writes, once the
+// columns' own messages are logged.
+void warn_negative_deviations(Log& log, const PureTableRecord& table, const StateScan& scan, const char* state,
+                              const std::vector<PlannedRecord>& records) {
+  NegativeDeviations negative;
+  for (const PlannedRecord& planned : records) {
+    PureRecord record{table, scan, state, planned.property.column, planned.property.simulatorName};
+    restate_for_property(record);
+    set_slots(record);
+    std::vector<WrittenDeviations> written;
+    for_each_slot(record, [&](const PureColumn* column) {
+      if (column) written.push_back({column->index, column->deviation});
+    });
+    negative.warn(log, table, written);
+  }
+}
+
 // About what a row's USING uses and entries take.
 constexpr size_t kRowSize = 40;
 constexpr size_t kEntrySize = 100;
@@ -275,6 +293,7 @@ void write_table_records(WriteContext& context, Output& out, const VocabularyTab
     }
   }
   if (records.empty()) return;
+  warn_negative_deviations(log, table, scan, state, records);
   size_t size = static_cast<size_t>(table.rowCount) * (kRowSize + kEntrySize * 3) * records.size();
   out.put_later(size, [&table, scan = std::move(scan), state, records = std::move(records)](Output& piece) {
     for (const PlannedRecord& planned : records) write_record(piece, table, scan, state, planned);

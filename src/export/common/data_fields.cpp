@@ -14,14 +14,14 @@ constexpr size_t kFieldWidth = 11;
 
 }  // namespace
 
-std::string_view error_text(char* buf, DeviationMode mode, double error) {
-  if (is_missing(error) || mode == DeviationMode::None) return "*";
+std::string_view error_text(char* buf, DeviationMode mode, double error, double factor) {
+  if (is_missing(error) || mode == DeviationMode::None || negative_absolute(mode, error)) return "*";
   // " -%-10G" is " %-11s" of the number after a minus.
   if (mode == DeviationMode::Relative) {
     buf[0] = '-';
     return std::string_view(buf, 1 + write_g(buf + 1, error));
   }
-  return std::string_view(buf, write_g(buf, error));
+  return std::string_view(buf, write_g(buf, error * factor));
 }
 
 std::string_view value_text(char* buf, double value, double factor) {
@@ -29,9 +29,9 @@ std::string_view value_text(char* buf, double value, double factor) {
   return std::string_view(buf, write_g(buf, value * factor));
 }
 
-void append_error_field(std::string& out, DeviationMode mode, double error) {
+void append_error_field(std::string& out, DeviationMode mode, double error, double factor) {
   char buf[kFieldSize];
-  out.append(buf, write_error_field(buf, mode, error));
+  out.append(buf, write_error_field(buf, mode, error, factor));
 }
 
 void append_row_number(std::string& out, int number) {
@@ -45,8 +45,8 @@ void append_text_field(std::string& out, std::string_view text) {
   if (text.size() < kFieldWidth) out.append(kFieldWidth - text.size(), ' ');
 }
 
-char* write_error_field(char* p, DeviationMode mode, double error) {
-  return write_text_field(p, error_text(p + 1, mode, error));
+char* write_error_field(char* p, DeviationMode mode, double error, double factor) {
+  return write_text_field(p, error_text(p + 1, mode, error, factor));
 }
 
 char* write_value_field(char* p, double value, double factor) {

@@ -2,6 +2,7 @@
 // data writers of both output forms.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -11,9 +12,15 @@
 
 namespace velgrin {
 
-// " -%-10G" relative, " %-11G" absolute, else a star; errors are never
-// converted, and a missing one is a star.
-void append_error_field(std::string& out, DeviationMode mode, double error);
+// " -%-10G" relative, " %-11G" absolute, else a star; a missing error is a
+// star. An absolute deviation is converted by the factor of its column's
+// values; a negative one would read as a relative one, so it is a star too.
+void append_error_field(std::string& out, DeviationMode mode, double error, double factor);
+
+// Whether a deviation of the mode is written as missing for its sign.
+inline bool negative_absolute(DeviationMode mode, double error) {
+  return mode == DeviationMode::Absolute && std::signbit(error);
+}
 
 // " %-11s" with text: a star, or a filler such as "0" or "1".
 void append_text_field(std::string& out, std::string_view text);
@@ -28,13 +35,13 @@ inline bool same_number(double a, double b) { return std::memcmp(&a, &b, sizeof 
 // The texts of those fields without their blanks, as a reader of the line
 // sees them, written into buf (kFieldTextSize characters).
 constexpr size_t kFieldTextSize = kGBufferSize + 1;
-std::string_view error_text(char* buf, DeviationMode mode, double error);
+std::string_view error_text(char* buf, DeviationMode mode, double error, double factor);
 std::string_view value_text(char* buf, double value, double factor);
 
 // The same fields written at p, for the lines of long tables: each gives
 // the end of what it wrote, at most kFieldSize characters (a row number at
 // most kRowNumberSize).
-char* write_error_field(char* p, DeviationMode mode, double error);
+char* write_error_field(char* p, DeviationMode mode, double error, double factor);
 // " %-11G" with value * factor, or a star for a missing value.
 char* write_value_field(char* p, double value, double factor);
 // text of at most kFieldSize - 1 characters, which may stand at p + 1.

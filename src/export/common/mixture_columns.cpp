@@ -37,13 +37,25 @@ void warn_unit(Log& log, const MixtureTableRecord& table, int column) {
               column_property(table, column));
 }
 
-void file_liquid_composition(const MixtureTableRecord& table, int column, MixtureColumnPlan& plan) {
+// The list of an X column: phase 1 for L1 or L (and for any X of a table
+// without phases), phase 2 for L2; none for another phase.
+std::vector<ListedColumn>* liquid_list(const MixtureTableRecord& table, int column, MixtureColumnPlan& plan) {
   const std::string& phase = column_phase(table, column);
-  if (!table.phases || phase == "L1" || phase == "L") {
-    plan.phase1.push_back(column);
-  } else if (phase == "L2") {
-    plan.phase2.push_back(column);
-  }
+  if (!table.phases || phase == "L1" || phase == "L") return &plan.phase1;
+  if (phase == "L2") return &plan.phase2;
+  return nullptr;
+}
+
+// COMPOSITION=MOLE-FRAC, MASS-FRAC, MOLE-PCT or MASS-PCT: the basis is the
+// word before the hyphen, a per-cent form ends in PCT.
+std::string composition_basis(std::string_view setting) {
+  std::string unit = unit_setting_value(setting);
+  return unit.substr(0, unit.find('-'));
+}
+
+bool per_cent(std::string_view setting) {
+  constexpr std::string_view kPerCent = "-PCT";
+  return setting.size() >= kPerCent.size() && setting.substr(setting.size() - kPerCent.size()) == kPerCent;
 }
 
 }  // namespace
@@ -51,27 +63,29 @@ void file_liquid_composition(const MixtureTableRecord& table, int column, Mixtur
 namespace {
 
 void take_state_column(Log& log, const MixtureTableRecord& table, int column, int category, StateColumn& state,
-                       int& accepted, DeviationMode& mode) {
+                       int& accepted) {
   double factor = 1.0;
   std::optional<std::string> setting = find_unit_setting(column_unit(table, column), category, factor);
+  if (!setting) warn_unit(log, table, column);
+  // A refused column's error unit is checked too, but its mode is not the
+  // kept column's.
+  DeviationMode mode = column_deviation_mode(log, table, column);
   if (setting) {
     state.column = column;
     state.setting = std::move(*setting);
     state.factor = factor;
+    state.mode = mode;
     ++accepted;
-  } else {
-    warn_unit(log, table, column);
   }
-  if (table.errorUnits) mode = column_deviation_mode(log, table, column);
 }
 
 }  // namespace
 
 bool StateColumns::take(Log& log, const MixtureTableRecord& table, int column, std::string_view kind) {
   if (kind == "T") {
-    take_state_column(log, table, column, kTemperature, temperature, acceptedTemperatures, temperatureMode);
+    take_state_column(log, table, column, kTemperature, temperature, acceptedTemperatures);
   } else if (kind == "P") {
-    take_state_column(log, table, column, kPressure, pressure, acceptedPressures, pressureMode);
+    take_state_column(log, table, column, kPressure, pressure, acceptedPressures);
   } else {
     return false;
   }
@@ -96,20 +110,54 @@ const char* column_kind(const VocabularyTable& variables, std::string_view prope
 }
 
 bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, int category,
-                       std::optional<std::string>& setting, double& factor, DeviationMode& mode) {
+                       std::optional<std::string>& setting, double& factor) {
   if (setting) return true;
   setting = find_unit_setting(column_unit(table, column), category, factor);
   if (!setting) {
     warn_unit(log, table, column);
     return false;
   }
-  if (table.errorUnits) mode = column_deviation_mode(log, table, column);
   return true;
 }
 
+CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table, int column,
+                                       std::optional<std::string>& setting, double& factor, ListedColumn& listed) {
+  listed = ListedColumn{column};
+  if (!setting) {
+    if (!accept_first_unit(log, table, column, kComposition, setting, factor)) return CompositionFit::NotListed;
+    listed.mode = column_deviation_mode(log, table, column);
+    return CompositionFit::Listed;
+  }
+  double own = 1.0;
+  std::optional<std::string> ownSetting = find_unit_setting(column_unit(table, column), kComposition, own);
+  if (!ownSetting) {
+    warn_unit(log, table, column);
+    listed.refused = true;
+    return CompositionFit::Listed;
+  }
+  if (*ownSetting != *setting) {
+    if (composition_basis(*ownSetting) != composition_basis(*setting)) {
+      log.error("Unit <%s> for property <%s> cannot be converted to %s without molar masses - no DATA GROUP written",
+                column_unit(table, column), column_property(table, column), *setting);
+      return CompositionFit::OtherBasis;
+    }
+    // The table's own values are written as stored, so a per-cent table
+    // takes a fraction's values a hundred times.
+    listed.factor = per_cent(*setting) ? own * 100 : own;
+  }
+  listed.mode = column_deviation_mode(log, table, column);
+  return CompositionFit::Listed;
+}
+
+std::vector<int> listed_numbers(const std::vector<ListedColumn>& list) {
+  std::vector<int> numbers;
+  for (const ListedColumn& listed : list) numbers.push_back(listed.column);
+  return numbers;
+}
+
 bool MixtureColumnPlan::is_state_or_composition(int column) const {
-  auto in = [column](const std::vector<int>& list) {
-    return std::find(list.begin(), list.end(), column) != list.end();
+  auto in = [column](const std::vector<ListedColumn>& list) {
+    return std::any_of(list.begin(), list.end(), [column](const ListedColumn& listed) { return listed.column == column; });
   };
   return column == temperature.column || column == pressure.column || in(phase1) || in(phase2) || in(vapour);
 }
@@ -132,14 +180,14 @@ std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const Mixtur
     if (!kind) continue;
     std::string_view name(kind);
     if (plan.take(log, table, column, name)) continue;
-    if (name == "X" || name == "Y") {
-      // Once the first composition unit is accepted, later units are not looked at.
-      if (!accept_first_unit(log, table, column, kComposition, plan.compositionSetting, plan.compositionFactor,
-                             plan.compositionMode)) {
-        continue;
-      }
-      if (name == "X") file_liquid_composition(table, column, plan);
-      else plan.vapour.push_back(column);
+    if (name != "X" && name != "Y") continue;
+    std::vector<ListedColumn>* list = name == "X" ? liquid_list(table, column, plan) : &plan.vapour;
+    if (!list) continue;  // an X of another phase is not looked at
+    ListedColumn listed;
+    switch (take_composition_column(log, table, column, plan.compositionSetting, plan.compositionFactor, listed)) {
+      case CompositionFit::Listed: list->push_back(listed); break;
+      case CompositionFit::NotListed: break;
+      case CompositionFit::OtherBasis: return std::nullopt;
     }
   }
   if (!plan.check_present(log)) return std::nullopt;
@@ -168,15 +216,22 @@ PropertyClass mixture_property_class(std::string_view simulatorName) {
   return PropertyClass::Plain;
 }
 
-void append_block_slots(std::vector<RowSlot>& slots, const std::vector<int>& columns, int size, bool fill,
-                        DeviationMode mode) {
+void append_block_slots(std::vector<RowSlot>& slots, const std::vector<ListedColumn>& columns, int size, bool fill) {
   for (int k = 0; k < size; ++k) {
     if (static_cast<size_t>(k) < columns.size()) {
-      slots.push_back(column_slot(columns[static_cast<size_t>(k)], 1.0, mode));
+      slots.push_back(listed_slot(columns[static_cast<size_t>(k)]));
     } else if (fill) {
       slots.push_back(filler_slot());
     }
   }
+}
+
+std::vector<WrittenDeviations> written_deviations(const std::vector<RowSlot>& slots) {
+  std::vector<WrittenDeviations> written;
+  for (const RowSlot& slot : slots) {
+    if (slot.column >= 0) written.push_back({slot.column, slot.mode});
+  }
+  return written;
 }
 
 // The fields of the slots put together in place, in room for the longest
@@ -197,7 +252,7 @@ std::string_view data_slot_text(char* buf, const MixtureTableRecord& table, int 
 
 std::string_view deviation_slot_text(char* buf, const MixtureTableRecord& table, int row, const RowSlot& slot) {
   if (slot.column < 0) return "*";
-  return error_text(buf, slot.mode, table.error_at(row, slot.column));
+  return error_text(buf, slot.mode, table.error_at(row, slot.column), slot.factor);
 }
 
 void append_data_slots(std::string& line, const MixtureTableRecord& table, int row,

@@ -13,16 +13,19 @@
 #include "store/records.h"
 #include "units/vocabulary.h"
 #include "export/common/data_fields.h"
+#include "export/common/negative_deviations.h"
 
 namespace velgrin {
 
 class Log;
 
-// A state column (temperature or pressure) with its unit.
+// A state column (temperature or pressure) with its unit and the deviation
+// mode of its own error unit.
 struct StateColumn {
   int column = -1;  // counted from 0; -1: none
   std::string setting;
   double factor = 1.0;
+  DeviationMode mode = DeviationMode::None;
   bool present() const { return column >= 0; }
 };
 
@@ -32,12 +35,10 @@ struct StateColumns {
   StateColumn pressure;
   int acceptedTemperatures = 0;
   int acceptedPressures = 0;
-  DeviationMode temperatureMode = DeviationMode::None;
-  DeviationMode pressureMode = DeviationMode::None;
 
   // Takes a column of the kind T or P: the last one whose unit is accepted
-  // is the table's, and every one of them sets the deviation mode. False for
-  // any other kind.
+  // is the table's. The error unit of every one of them is checked, also of
+  // one whose unit is refused. False for any other kind.
   bool take(Log& log, const MixtureTableRecord& table, int column, std::string_view kind);
   // "TP", "T" or "P"; empty without both.
   std::string letters() const;
@@ -45,13 +46,25 @@ struct StateColumns {
   bool check_present(Log& log) const;
 };
 
+// A column of a composition or value list, with what its values need: the
+// factor into the list's unit, and the deviation mode of its own error unit.
+// A refused column keeps its place in the list, every entry of it a star.
+struct ListedColumn {
+  int column = -1;  // counted from 0
+  double factor = 1.0;
+  DeviationMode mode = DeviationMode::None;
+  bool refused = false;
+};
+
+// The column numbers of a list, in order.
+std::vector<int> listed_numbers(const std::vector<ListedColumn>& list);
+
 struct MixtureColumnPlan : StateColumns {
   std::optional<std::string> compositionSetting;
   double compositionFactor = 1.0;
-  std::vector<int> phase1;  // X columns of phase L1 or L (any X without phases)
-  std::vector<int> phase2;  // X columns of phase L2
-  std::vector<int> vapour;  // Y columns
-  DeviationMode compositionMode = DeviationMode::None;
+  std::vector<ListedColumn> phase1;  // X columns of phase L1 or L (any X without phases)
+  std::vector<ListedColumn> phase2;  // X columns of phase L2
+  std::vector<ListedColumn> vapour;  // Y columns
   std::string systemDef;
 
   int used_count() const {
@@ -71,7 +84,22 @@ const char* column_kind(const VocabularyTable& variables, std::string_view prope
 // The first column of a kind whose unit is in the category sets the unit of
 // the kind; false, with the unit warning, while a column's unit is refused.
 bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, int category,
-                       std::optional<std::string>& setting, double& factor, DeviationMode& mode);
+                       std::optional<std::string>& setting, double& factor);
+
+// How a composition column fits the setting of its table's compositions.
+enum class CompositionFit { Listed, NotListed, OtherBasis };
+
+// The first composition column whose unit the category lists fixes the
+// setting and factor of the table's compositions; a column before it is not
+// listed (NotListed, after the unit warning). A later column is listed in
+// that setting: with the same setting as stored, in the other form of the
+// same basis (per cent against fraction) converted, with a refused unit as a
+// place of stars after the unit warning. One of the other basis (mass
+// against mole) cannot be converted without molar masses: OtherBasis, after
+// the error, and the table is left out. listed gets the column's factor and
+// deviation mode.
+CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table, int column,
+                                       std::optional<std::string>& setting, double& factor, ListedColumn& listed);
 
 // The texts of column i (from 0), empty where the table has none.
 const std::string& column_property(const MixtureTableRecord& table, int column);
@@ -96,6 +124,11 @@ struct RowSlot {
 
 inline RowSlot column_slot(int column, double factor, DeviationMode mode) { return {column, factor, mode, "*"}; }
 inline RowSlot filler_slot(const char* text = "*") { return {-1, 1.0, DeviationMode::None, text}; }
+inline RowSlot state_slot(const StateColumn& state) { return column_slot(state.column, state.factor, state.mode); }
+// A refused column's place holds a star.
+inline RowSlot listed_slot(const ListedColumn& listed) {
+  return listed.refused ? filler_slot() : column_slot(listed.column, listed.factor, listed.mode);
+}
 
 // The text of a slot's field in row r without its blanks, written into buf
 // (kFieldTextSize characters) unless it is a filler's: a value as data, or
@@ -111,8 +144,10 @@ void append_deviation_slots(std::string& line, const MixtureTableRecord& table, 
 
 // A composition block of up to size entries: the listed columns in order,
 // then fillers where fill is set.
-void append_block_slots(std::vector<RowSlot>& slots, const std::vector<int>& columns, int size, bool fill,
-                        DeviationMode mode);
+void append_block_slots(std::vector<RowSlot>& slots, const std::vector<ListedColumn>& columns, int size, bool fill);
+
+// The columns whose deviations the slots write.
+std::vector<WrittenDeviations> written_deviations(const std::vector<RowSlot>& slots);
 
 // The entries of the two lines of a row, in their order.
 struct RowLayout {

@@ -55,7 +55,7 @@ std::optional<GroupProperty> resolve_candidate(Log& log, const VocabularyTable& 
 
 // A vapour group's STD-DEV line still carries the fillers that stand before
 // the first phase-1 composition.
-void add_leading_fillers(std::vector<RowSlot>& slots, const std::vector<int>& columns, int size, bool fill) {
+void add_leading_fillers(std::vector<RowSlot>& slots, const std::vector<ListedColumn>& columns, int size, bool fill) {
   if (!fill || !columns.empty()) return;
   for (int k = 0; k < size; ++k) slots.push_back(filler_slot());
 }
@@ -67,19 +67,15 @@ RowLayout group_layout(const MixtureTableRecord& table, const MixtureColumnPlan&
   int size = static_cast<int>(table_components(table).size()) - 1;
   RowLayout layout;
   for (std::vector<RowSlot>* slots : {&layout.data, &layout.deviation}) {
-    if (plan.temperature.present()) {
-      slots->push_back(column_slot(plan.temperature.column, plan.temperature.factor, plan.temperatureMode));
-    }
-    if (plan.pressure.present()) {
-      slots->push_back(column_slot(plan.pressure.column, plan.pressure.factor, plan.pressureMode));
-    }
+    if (plan.temperature.present()) slots->push_back(state_slot(plan.temperature));
+    if (plan.pressure.present()) slots->push_back(state_slot(plan.pressure));
     if (groupClass != PropertyClass::Vapour) {
-      append_block_slots(*slots, plan.phase1, size, lle, plan.compositionMode);
-      append_block_slots(*slots, plan.phase2, size, lle, plan.compositionMode);
+      append_block_slots(*slots, plan.phase1, size, lle);
+      append_block_slots(*slots, plan.phase2, size, lle);
     } else if (slots == &layout.deviation) {
       add_leading_fillers(*slots, plan.phase1, size, lle);
     }
-    if (groupClass != PropertyClass::Liquid) append_block_slots(*slots, plan.vapour, size, false, plan.compositionMode);
+    if (groupClass != PropertyClass::Liquid) append_block_slots(*slots, plan.vapour, size, false);
     if (property) slots->push_back(column_slot(property->column, property->factor, property->mode));
   }
   return layout;
@@ -130,13 +126,25 @@ struct PlannedGroup {
   int section;
   std::string systemDef;
   std::optional<GroupProperty> property;
+  RowLayout layout;
 };
-using PlannedGroups = std::vector<PlannedGroup>;
 
-void add_group(PlannedGroups& groups, WriteContext& context, const std::string& systemDef,
-               const std::optional<GroupProperty>& property) {
-  groups.push_back(PlannedGroup{++context.section, systemDef, property});
-}
+// The groups of one table, as the walk finds them.
+struct TableGroups {
+  Log& log;
+  const MixtureTableRecord& table;
+  const MixtureColumnPlan& plan;
+  int& section;
+  std::vector<PlannedGroup> groups;
+  NegativeDeviations negative;
+
+  // The group's negative deviations are reported before it is written.
+  void add(const std::string& systemDef, const std::optional<GroupProperty>& property) {
+    RowLayout layout = group_layout(table, plan, property ? &*property : nullptr);
+    negative.warn(log, table, written_deviations(layout.deviation));
+    groups.push_back(PlannedGroup{++section, systemDef, property, std::move(layout)});
+  }
+};
 
 void write_group(Output& out, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
                  const PlannedGroup& group) {
@@ -145,24 +153,25 @@ void write_group(Output& out, const MixtureTableRecord& table, const MixtureColu
   write_units_line(out, plan, property);
   if (table.sourceKey) out.print("  DESCRIPTION \"Source-Key: %s\"\n", table.sourceKey->key);
   write_system_def(out, table, plan, group.systemDef, property);
-  write_rows(out, table, group_layout(table, plan, property));
+  write_rows(out, table, group.layout);
   out.put("\n");
 }
 
 // Four state and composition columns and further columns: a group without
 // property comes first, and each liquid or vapour property leaves its
 // SYSTEM-DEF text to the groups after it.
-void plan_leading_groups(WriteContext& context, PlannedGroups& groups, const VocabularyTable& mixtureDataTable,
-                         const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+void plan_leading_groups(TableGroups& groups, const VocabularyTable& mixtureDataTable) {
+  const MixtureTableRecord& table = groups.table;
+  const MixtureColumnPlan& plan = groups.plan;
   std::string systemDef = plan.systemDef;
-  add_group(groups, context, systemDef, std::nullopt);
+  groups.add(systemDef, std::nullopt);
   for (int column = 1; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(context.log, mixtureDataTable, table, column);
+    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, column);
     if (!property) continue;
     if (property->propertyClass == PropertyClass::Liquid) systemDef = "TPX";
     if (property->propertyClass == PropertyClass::Vapour) systemDef = "TPY";
-    add_group(groups, context, systemDef, property);
+    groups.add(systemDef, property);
   }
 }
 
@@ -173,22 +182,23 @@ bool only_state_and_composition(const MixtureTableRecord& table, const MixtureCo
   return true;
 }
 
-void plan_plain_groups(WriteContext& context, PlannedGroups& groups, const VocabularyTable& mixtureDataTable,
-                       const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+void plan_plain_groups(TableGroups& groups, const VocabularyTable& mixtureDataTable) {
+  const MixtureTableRecord& table = groups.table;
+  const MixtureColumnPlan& plan = groups.plan;
   if (only_state_and_composition(table, plan)) {
     // Other states are written once the walk reaches column 2.
     if (table.state == "LLE" || table.state == "VLE" || table.propertyCount >= 2) {
-      add_group(groups, context, plan.systemDef, std::nullopt);
+      groups.add(plan.systemDef, std::nullopt);
     }
     return;
   }
   for (int column = 0; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(context.log, mixtureDataTable, table, column);
+    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, column);
     if (!property) continue;
     // Plain groups keep the SYSTEM-DEF and the blocks of the classification.
     property->propertyClass = PropertyClass::Plain;
-    add_group(groups, context, plan.systemDef, property);
+    groups.add(plan.systemDef, property);
   }
 }
 
@@ -201,12 +211,13 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
     if (!check_components(context.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
-    PlannedGroups groups;
+    TableGroups planned{context.log, table, *plan, context.section, {}, {}};
     if (plan->used_count() == 4 && table.propertyCount > 4) {
-      plan_leading_groups(context, groups, mixtureDataTable, table, *plan);
+      plan_leading_groups(planned, mixtureDataTable);
     } else {
-      plan_plain_groups(context, groups, mixtureDataTable, table, *plan);
+      plan_plain_groups(planned, mixtureDataTable);
     }
+    std::vector<PlannedGroup> groups = std::move(planned.groups);
     if (groups.empty()) continue;
     size_t size = static_cast<size_t>(table.rowCount + 4) * (table.propertyCount + 2) * (kFieldSize + 1) * groups.size();
     out.put_later(size, [&table, plan = std::move(*plan), groups = std::move(groups)](Output& piece) {

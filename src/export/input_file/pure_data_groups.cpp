@@ -6,6 +6,7 @@
 
 #include "export/common/write_context.h"
 #include "export/common/output.h"
+#include "export/common/negative_deviations.h"
 #include "export/common/property_lookup.h"
 #include "export/common/table_scope.h"
 #include "export/common/pure_table_columns.h"
@@ -50,7 +51,7 @@ void for_each_set_column(const DataGroup& group, AppendField append) {
 std::string deviation_text(const DataGroup& group, int row) {
   std::string text;
   for_each_set_column(group, [&](const PureColumn& column) {
-    append_error_field(text, column.deviation, group.table.error_at(row, column.index));
+    append_error_field(text, column.deviation, group.table.error_at(row, column.index), column.factor);
   });
   return text;
 }
@@ -107,9 +108,19 @@ struct PlannedGroup {
   const char* propertyName;
 };
 
+// The columns whose deviations a group writes.
+std::vector<WrittenDeviations> written_deviations(const StateScan& scan, const PureColumn& property) {
+  std::vector<WrittenDeviations> written;
+  for (const PureColumn* column : {&scan.t, &scan.p, &property}) {
+    if (column->is_set()) written.push_back({column->index, column->deviation});
+  }
+  return written;
+}
+
 void plan_property_groups(WriteContext& context, const VocabularyTable& pureDataTable,
                           const PureTableRecord& table, const StateScan& scan, std::vector<PlannedGroup>& groups) {
   Log& log = context.log;
+  NegativeDeviations negative;
   for (int i = 0; i < table.propertyCount; ++i) {
     if (i == scan.t.index || i == scan.p.index) continue;
     std::string_view name = column_text(table.properties, i);
@@ -121,6 +132,7 @@ void plan_property_groups(WriteContext& context, const VocabularyTable& pureData
     }
     PureColumn property;
     if (!take_property_column(log, context.units, table, i, row->number, property)) continue;
+    negative.warn(log, table, written_deviations(scan, property));
     groups.push_back(PlannedGroup{++context.section, std::move(property), row->simulatorName});
   }
 }
@@ -136,8 +148,12 @@ void write_table_groups(WriteContext& context, Output& out, const VocabularyTabl
   const char* state = state_definition(log, scan);
   if (!state) return;
   std::vector<PlannedGroup> groups;
-  if (scan.stateColumns == table.propertyCount) groups.push_back(PlannedGroup{++context.section, {}, nullptr});
-  else plan_property_groups(context, pureDataTable, table, scan, groups);
+  if (scan.stateColumns == table.propertyCount) {
+    NegativeDeviations().warn(log, table, written_deviations(scan, PureColumn()));
+    groups.push_back(PlannedGroup{++context.section, {}, nullptr});
+  } else {
+    plan_property_groups(context, pureDataTable, table, scan, groups);
+  }
   if (groups.empty()) return;
   size_t size = static_cast<size_t>(table.rowCount + 4) * kRowSize * groups.size();
   out.put_later(size, [&table, scan = std::move(scan), state, groups = std::move(groups)](Output& piece) {

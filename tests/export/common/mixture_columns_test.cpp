@@ -30,12 +30,15 @@ const ClassificationCase kCases[] = {
      "TXX", {1, 2}, {}, {}, ""},
     {"StateIsComparedExactly", "lle", {"T", "P", "X"}, {"$", "$", "L1"}, {"K", "kPa", "mol/mol"}, "TPX", {2}, {}, {},
      ""},
-    {"WithoutPhasesEveryXIsPhaseOne", "", {"p", "x", "x"}, {}, {"bar", "mol/mol", "-"}, "PX", {1, 2}, {}, {}, ""},
+    {"WithoutPhasesEveryXIsPhaseOne", "", {"p", "x", "x"}, {}, {"bar", "mol/mol", "mol/mol"}, "PX", {1, 2}, {}, {}, ""},
     {"OtherPhasesAreNotListed", "SLE", {"T", "X", "X"}, {"$", "S", "$"}, {"K", "mol/mol", "mol/mol"}, "T", {}, {},
      {}, ""},
     {"RefusedCompositionUnitLetsTheNextColumnTry", "VLE", {"T", "X", "Y", "X"}, {"$", "L", "V", "L"},
      {"K", "m", "mol/mol", "kg"}, "TXY", {3}, {}, {2},
-     "WARNING: Unit <m> for property <X> not supported by Corvane\n"},
+     "WARNING: Unit <m> for property <X> not supported by Corvane\n"
+     "WARNING: Unit <kg> for property <X> not supported by Corvane\n"},
+    {"AnXOfAnotherPhaseIsNotLookedAt", "VLE", {"T", "X", "X"}, {"$", "V", "L"}, {"K", "m", "mol/mol"}, "TX", {2},
+     {}, {}, ""},
     {"RefusedTemperatureLeavesNoState", "VLE", {"T", "X"}, {"$", "L"}, {"bar", "mol/mol"}, "", {}, {}, {},
      "WARNING: Unit <bar> for property <T> not supported by Corvane\n"
      "ERROR  : Neither T nor P given in TABLE - no DATA GROUP written\n--->\n\n"},
@@ -57,9 +60,9 @@ TEST_P(Classification, GivesTheSystemDefAndTheLists) {
   if (*c.systemDef) {
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->systemDef, c.systemDef);
-    EXPECT_EQ(plan->phase1, c.phase1);
-    EXPECT_EQ(plan->phase2, c.phase2);
-    EXPECT_EQ(plan->vapour, c.vapour);
+    EXPECT_EQ(listed_numbers(plan->phase1), c.phase1);
+    EXPECT_EQ(listed_numbers(plan->phase2), c.phase2);
+    EXPECT_EQ(listed_numbers(plan->vapour), c.vapour);
   } else {
     EXPECT_FALSE(plan);
   }
@@ -69,7 +72,7 @@ TEST_P(Classification, GivesTheSystemDefAndTheLists) {
 INSTANTIATE_TEST_SUITE_P(Cases, Classification, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Classification, TheLastAcceptedStateColumnCountsAndEveryOneSetsTheDeviationMode) {
+TEST(Classification, TheLastAcceptedStateColumnCountsWithItsOwnDeviationMode) {
   test::ScratchDir dir;
   Library lib;
   MixtureTableRecord& table = test::add_mixture_table(
@@ -81,14 +84,90 @@ TEST(Classification, TheLastAcceptedStateColumnCountsAndEveryOneSetsTheDeviation
   EXPECT_EQ(plan->temperature.setting, "TEMPERATURE=C");
   EXPECT_EQ(plan->acceptedTemperatures, 2);
   EXPECT_EQ(plan->used_count(), 3);
-  EXPECT_EQ(plan->temperatureMode, DeviationMode::None);  // taken from the refused third column
-  EXPECT_EQ(plan->compositionMode, DeviationMode::Relative);
+  // The refused third column's error unit is checked, but is not the kept one's.
+  EXPECT_EQ(plan->temperature.mode, DeviationMode::Absolute);
+  ASSERT_EQ(plan->phase1.size(), 1u);
+  EXPECT_EQ(plan->phase1[0].mode, DeviationMode::Relative);
   EXPECT_TRUE(plan->is_state_or_composition(1));
   EXPECT_FALSE(plan->is_state_or_composition(0));
   EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
             "WARNING: Unit <bar> for property <T> not supported by Corvane\n"
             "ERROR  : ERR-UNIT <K> for property <T> differs from UNIT\n--->\n\n");
 }
+
+// Later composition columns are written in the setting of the first listed
+// one: as stored, converted between per cent and fraction, as stars when
+// their unit is refused; one of the other basis leaves the table out.
+struct CompositionCase {
+  const char* name;
+  std::vector<std::string> units;  // of the columns X (phase L), Y and Y
+  std::vector<std::string> errorUnits;
+  const char* setting;  // empty: the table is left out
+  std::vector<double> factors;
+  std::vector<bool> refused;
+  std::vector<DeviationMode> modes;
+  const char* log;
+};
+
+void PrintTo(const CompositionCase& c, std::ostream* os) { *os << c.name; }
+
+using DM = DeviationMode;
+const CompositionCase kCompositionCases[] = {
+    {"SameSettingAsStored", {"mol/mol", "mol/mol", "mol/mol"}, {}, "COMPOSITION=MOLE-FRAC", {1, 1, 1},
+     {false, false, false}, {DM::None, DM::None, DM::None}, ""},
+    {"PerCentInAFractionTable", {"mol/mol", "Mol-%", "mol/mol"}, {}, "COMPOSITION=MOLE-FRAC", {1, 0.01, 1},
+     {false, false, false}, {DM::None, DM::None, DM::None}, ""},
+    {"FractionInAPerCentTable", {"Mol-%", "mol/mol", "Mol-%"}, {}, "COMPOSITION=MOLE-PCT", {1, 100, 1},
+     {false, false, false}, {DM::None, DM::None, DM::None}, ""},
+    {"RefusedLaterUnitKeepsItsPlace", {"mol/mol", "m", "mol/mol"}, {}, "COMPOSITION=MOLE-FRAC", {1, 1, 1},
+     {false, true, false}, {DM::None, DM::None, DM::None},
+     "WARNING: Unit <m> for property <Y> not supported by Corvane\n"},
+    {"EveryColumnHasItsOwnDeviationMode", {"mol/mol", "Mol-%", "mol/mol"}, {"%", "Mol-%", "kg/kg"},
+     "COMPOSITION=MOLE-FRAC", {1, 0.01, 1}, {false, false, false}, {DM::Relative, DM::Absolute, DM::None},
+     "ERROR  : ERR-UNIT <kg/kg> for property <Y> differs from UNIT\n--->\n\n"},
+    {"OtherBasisLeavesTheTableOut", {"mol/mol", "kg/kg", "Mol-%"}, {}, "", {}, {}, {},
+     "ERROR  : Unit <kg/kg> for property <Y> cannot be converted to COMPOSITION=MOLE-FRAC without molar masses - "
+     "no DATA GROUP written\n--->\n\n"},
+};
+
+class Compositions : public ::testing::TestWithParam<CompositionCase> {};
+
+TEST_P(Compositions, FollowTheFirstListedColumn) {
+  const CompositionCase& c = GetParam();
+  test::ScratchDir dir;
+  Library lib;
+  std::vector<std::string> units = {"K"};
+  units.insert(units.end(), c.units.begin(), c.units.end());
+  std::vector<std::string> errorUnits;
+  if (!c.errorUnits.empty()) {
+    errorUnits = {"K"};
+    errorUnits.insert(errorUnits.end(), c.errorUnits.begin(), c.errorUnits.end());
+  }
+  MixtureTableRecord& table = test::add_mixture_table(
+      lib, {{"A", "B", "C"}, "VLE", {"T", "X", "Y", "Y"}, {"$", "L", "V", "V"}, units, errorUnits,
+            {{300, 0.5, 60, 0.4}}, {}, ""});
+  std::optional<MixtureColumnPlan> plan = classify_mixture_columns(lib.log, table);
+  if (*c.setting) {
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->compositionSetting, c.setting);
+    std::vector<ListedColumn> listed = plan->phase1;
+    listed.insert(listed.end(), plan->vapour.begin(), plan->vapour.end());
+    ASSERT_EQ(listed.size(), 3u);
+    for (size_t i = 0; i < listed.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(listed[i].column, static_cast<int>(i) + 1);
+      EXPECT_DOUBLE_EQ(listed[i].factor, c.factors[i]);
+      EXPECT_EQ(listed[i].refused, c.refused[i]);
+      EXPECT_EQ(listed[i].mode, c.modes[i]);
+    }
+  } else {
+    EXPECT_FALSE(plan);
+  }
+  EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Compositions, ::testing::ValuesIn(kCompositionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velgrin

@@ -1,0 +1,48 @@
+#include "export/common/negative_deviations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "log/log.h"
+#include "store/records.h"
+#include "text/format.h"
+
+namespace velgrin {
+namespace {
+
+const std::string& property_name(const TextList& properties, int column) {
+  static const std::string kNone;
+  if (!properties || column < 0 || static_cast<size_t>(column) >= properties->size()) return kNone;
+  return (*properties)[static_cast<size_t>(column)];
+}
+
+}  // namespace
+
+template <class Table>
+void NegativeDeviations::warn_columns(Log& log, const Table& table, std::vector<WrittenDeviations> columns) {
+  if (!table.errorUnits) return;
+  std::sort(columns.begin(), columns.end(),
+            [](const WrittenDeviations& a, const WrittenDeviations& b) { return a.column < b.column; });
+  for (const WrittenDeviations& written : columns) {
+    if (written.mode != DeviationMode::Absolute || written.column < 0) continue;
+    if (std::find(looked_at_.begin(), looked_at_.end(), written.column) != looked_at_.end()) continue;
+    looked_at_.push_back(written.column);
+    double error = 0.0;
+    auto negative = [](double e) { return !is_missing(e) && std::signbit(e); };
+    if (table.errors.first_row_where(written.column, table.propertyCount, table.rowCount, negative, error) < 0) {
+      continue;
+    }
+    log.warning("Negative standard deviation <%s> for property <%s> - written as missing", format("%G", error),
+                property_name(table.properties, written.column));
+  }
+}
+
+void NegativeDeviations::warn(Log& log, const PureTableRecord& table, std::vector<WrittenDeviations> columns) {
+  warn_columns(log, table, std::move(columns));
+}
+
+void NegativeDeviations::warn(Log& log, const MixtureTableRecord& table, std::vector<WrittenDeviations> columns) {
+  warn_columns(log, table, std::move(columns));
+}
+
+}  // namespace velgrin
