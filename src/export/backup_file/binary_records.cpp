@@ -16,20 +16,6 @@ namespace {
 
 constexpr std::size_t kMethodCount = std::size(kBinaryMethods);
 
-// The places where an entry's pair differs from the one before it: the
-// number of pairs the block is taken to hold.
-int count_pair_changes(const BinaryBlockRecord& block) {
-  int count = 0;
-  std::string previous;
-  for (std::size_t e = 0; e < block.entries.size(); ++e) {
-    const BinaryEntry& entry = block.entries[e];
-    std::string pair = entry.component1->outputId + " " + entry.component2->outputId;
-    if (e == 0 || pair != previous) ++count;
-    previous = std::move(pair);
-  }
-  return count;
-}
-
 void write_record_header(Output& out, const BinaryMethodRow& method, int number) {
   out.print("? PROPERTIES PARAMETERS BINARY \"T-DEPENDENT\" \"%s-%d\" ?", method.parameterSet, number);
   out.put(" ; \"SI_MOLE\" ; \n");
@@ -61,14 +47,11 @@ void write_binary_tdep_records(WriteContext& context, Output& out) {
   const BinaryMethodRow* current = nullptr;  // the method of the record opened last
   int recordNumbers[kMethodCount] = {};      // per parameter set
   const BinaryBlockRecord* counted = nullptr;
-  int pairCount = 0;
   int pairsWritten = 0;
-  for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BinaryBlockRecord& block,
-                                                                     const BinaryMethodRow& method,
-                                                                     const PairValues& pair) {
-    if (&block != counted) {
-      counted = &block;
-      pairCount = count_pair_changes(block);
+  for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BlockPairs& block, const PairValues& pair) {
+    const BinaryMethodRow& method = *block.method;
+    if (block.block != counted) {
+      counted = block.block;
       pairsWritten = 0;
     }
     if (!current || std::strcmp(current->parameterSet, method.parameterSet) != 0) {
@@ -76,7 +59,8 @@ void write_binary_tdep_records(WriteContext& context, Output& out) {
       write_record_header(out, method, ++recordNumbers[&method - kBinaryMethods]);
       current = &method;
     }
-    write_pair(out, method, pair, ++pairsWritten == pairCount);
+    // The last pair the block is taken to hold closes the record.
+    write_pair(out, method, pair, ++pairsWritten == block.pairCount);
   });
   out.put("\n");
 }

@@ -9,13 +9,19 @@
 namespace velgrin {
 namespace {
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr int kHome = -1;
 
 int parameter_position(const BinaryMethodRow& method, const std::string& parameter) {
   for (int p = 0; p < kMaxPairParameters && method.parameters[p]; ++p) {
     if (iequals(method.parameters[p], parameter)) return p;
   }
   return -1;
+}
+
+int parameter_count(const BinaryMethodRow& method) {
+  int count = 0;
+  while (count < kMaxPairParameters && method.parameters[count]) ++count;
+  return count;
 }
 
 }  // namespace
@@ -27,52 +33,96 @@ bool PairValues::all_zero() const {
   return true;
 }
 
-std::size_t PairGatherer::KeyHash::operator()(const Key& key) const {
-  std::size_t h = std::hash<const void*>()(key.first);
-  h = h * 31 + std::hash<const void*>()(key.second);
-  return h * 31 + static_cast<std::size_t>(key.parameter);
+bool BinaryPairs::Key::operator<(const Key& other) const {
+  std::less<const void*> less;
+  if (method != other.method) return less(method, other.method);
+  if (parameter != other.parameter) return parameter < other.parameter;
+  if (low != other.low) return less(low, other.low);
+  return less(high, other.high);
 }
 
-PairGatherer::PairGatherer(const BinaryBlockRecord& block, const BinaryMethodRow& method)
-    : block_(block), used_(block.entries.size(), 0) {
-  while (parameterCount_ < kMaxPairParameters && method.parameters[parameterCount_]) ++parameterCount_;
-  // Entries of other names are never taken into a pair, so only the
-  // method's parameters are indexed.
+BinaryPairs::Key BinaryPairs::key_of(const BinaryMethodRow* method, int parameter, const ComponentRecord* a,
+                                     const ComponentRecord* b) {
+  if (std::less<const ComponentRecord*>()(b, a)) std::swap(a, b);
+  return Key{method, parameter, a, b};
+}
+
+BinaryPairs::BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks) {
+  for (const BinaryBlockRecord& block : blocks) {
+    std::size_t b = blocks_.size();
+    blocks_.push_back(&block);
+    methods_.push_back(find_binary_method(block.method));
+    used_.emplace_back(block.entries.size(), 0);
+    const BinaryMethodRow* method = methods_.back();
+    if (!method) continue;
+    LogLineScope at(log, block.line);
+    for (std::size_t e = 0; e < block.entries.size(); ++e) {
+      const BinaryEntry& entry = block.entries[e];
+      int p = parameter_position(*method, entry.parameter);
+      if (p < 0) continue;  // never taken into a pair
+      if (entry.component1 == entry.component2) {
+        log.warning("Parameter <%s> of component <%s> with itself for method <%s> - not written", entry.parameter,
+                    entry.component1->outputId, method->ppdxMethod);
+        used_[b][e] = 1;
+      } else if (!lines_.emplace(key_of(method, p, entry.component1, entry.component2), Line{b, e}).second) {
+        log.warning("Parameter <%s> of components <%s> and <%s> given twice for method <%s> - second value not written",
+                    entry.parameter, entry.component1->outputId, entry.component2->outputId, method->ppdxMethod);
+        used_[b][e] = 1;
+      } else {
+        homes_.emplace(key_of(method, kHome, entry.component1, entry.component2), b);
+      }
+    }
+  }
+}
+
+BlockPairs BinaryPairs::gather(std::size_t index) {
+  BlockPairs result;
+  const BinaryBlockRecord& block = *blocks_[index];
+  const BinaryMethodRow* method = methods_[index];
+  result.block = &block;
+  result.method = method;
+  if (!method) return result;
+  std::vector<char>& used = used_[index];
+  const std::vector<char> unusedAtStart = [&] {
+    std::vector<char> unused(used.size());
+    for (std::size_t e = 0; e < used.size(); ++e) unused[e] = !used[e];
+    return unused;
+  }();
+  // The pair that each of this block's entries went into.
+  std::vector<std::size_t> pairOf(used.size(), 0);
+  const int parameters = parameter_count(*method);
   for (std::size_t e = 0; e < block.entries.size(); ++e) {
-    const BinaryEntry& entry = block.entries[e];
-    int p = parameter_position(method, entry.parameter);
-    if (p >= 0) index_[{entry.component1, entry.component2, p}].entries.push_back(e);
+    if (used[e]) continue;
+    const BinaryEntry& start = block.entries[e];
+    std::size_t pairIndex = result.pairs.size();
+    pairOf[e] = pairIndex;
+    PairValues pair;
+    pair.first = start.component1;
+    pair.second = start.component2;
+    auto home = homes_.find(key_of(method, kHome, pair.first, pair.second));
+    bool atHome = home != homes_.end() && home->second == index;
+    for (int p = 0; p < parameters; ++p) {
+      auto found = lines_.find(key_of(method, p, pair.first, pair.second));
+      if (found == lines_.end()) continue;
+      const Line& line = found->second;
+      if (used_[line.block][line.entry] || (!atHome && line.block != index)) continue;
+      const BinaryEntry& entry = blocks_[line.block]->entries[line.entry];
+      bool sameOrder = entry.component1 == pair.first;
+      pair.forward[p] = sameOrder ? entry.firstValue : entry.secondValue;
+      pair.reverse[p] = sameOrder ? entry.secondValue : entry.firstValue;
+      used_[line.block][line.entry] = 1;
+      if (line.block == index) pairOf[line.entry] = pairIndex;
+    }
+    result.pairs.push_back(pair);
   }
-}
-
-std::size_t PairGatherer::take(const Key& key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return kNone;
-  Candidates& candidates = it->second;
-  // Used entries never become unused, so the cursor only moves forward.
-  while (candidates.cursor < candidates.entries.size() && used_[candidates.entries[candidates.cursor]]) {
-    ++candidates.cursor;
+  const PairValues* previous = nullptr;
+  for (std::size_t e = 0; e < block.entries.size(); ++e) {
+    if (!unusedAtStart[e]) continue;
+    const PairValues& pair = result.pairs[pairOf[e]];
+    if (!previous || pair.first != previous->first || pair.second != previous->second) ++result.pairCount;
+    previous = &pair;
   }
-  if (candidates.cursor == candidates.entries.size()) return kNone;
-  return candidates.entries[candidates.cursor++];
-}
-
-bool PairGatherer::next(PairValues& pair) {
-  while (nextEntry_ < block_.entries.size() && used_[nextEntry_]) ++nextEntry_;
-  if (nextEntry_ == block_.entries.size()) return false;
-  const BinaryEntry& start = block_.entries[nextEntry_++];
-  pair = PairValues();
-  pair.first = start.component1;
-  pair.second = start.component2;
-  for (int p = 0; p < parameterCount_; ++p) {
-    std::size_t e = take({start.component1, start.component2, p});
-    if (e == kNone) continue;
-    const BinaryEntry& entry = block_.entries[e];
-    pair.forward[p] = entry.firstValue;
-    pair.reverse[p] = entry.secondValue;
-    used_[e] = 1;
-  }
-  return true;
+  return result;
 }
 
 }  // namespace velgrin

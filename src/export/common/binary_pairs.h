@@ -1,9 +1,15 @@
-// The component pairs of a binary-parameter block, gathered the same way by
-// the writers of both output forms.
+// The component pairs of the binary-parameter blocks, gathered the same way
+// by the writers of both output forms.
+//
+// Each value of a data line is the value of one matrix parameter for one
+// ordered pair: "A water ethanol a12 a21" gives A for water to ethanol and
+// for ethanol to water. So a parameter of a pair comes from one line only,
+// whichever order that line names the pair in, and a pair gathers its
+// parameters from every block of its method.
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "log/log.h"
@@ -25,63 +31,76 @@ struct PairValues {
   bool all_zero() const;
 };
 
-// Walks the entries of a block in order. Each entry not yet used starts a
-// pair; for every parameter of the method the pair takes the first unused
-// entry of the same ordered pair with that name, and marks it used, so that
-// an entry goes into one pair at most. The marks are the gatherer's own: the
-// block is only read.
-class PairGatherer {
- public:
-  PairGatherer(const BinaryBlockRecord& block, const BinaryMethodRow& method);
-
-  // The next pair, or false after the last entry.
-  bool next(PairValues& pair);
-
- private:
-  struct Key {
-    const ComponentRecord* first;
-    const ComponentRecord* second;
-    int parameter;
-    bool operator==(const Key& other) const {
-      return first == other.first && second == other.second && parameter == other.parameter;
-    }
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
-  // The entries of one key in order, and the first that may still be unused.
-  struct Candidates {
-    std::vector<std::size_t> entries;
-    std::size_t cursor = 0;
-  };
-
-  std::size_t take(const Key& key);  // an entry index, or npos
-
-  const BinaryBlockRecord& block_;
-  std::vector<char> used_;  // per entry of the block
-  int parameterCount_ = 0;
-  std::unordered_map<Key, Candidates, KeyHash> index_;
-  std::size_t nextEntry_ = 0;
+// What one block gives: the pairs that its unused entries start, in order,
+// those whose values are all zero too, and how many pairs the block is taken
+// to hold: the changes of pair along its entries that were unused when it
+// began, each pair in the order it is written.
+struct BlockPairs {
+  const BinaryBlockRecord* block = nullptr;
+  const BinaryMethodRow* method = nullptr;
+  std::vector<PairValues> pairs;
+  int pairCount = 0;
 };
 
-// Visits, block by block, every pair that has a value other than zero, as
-// visit(block, method, pair), which logs about the block's opening line;
-// blocks of methods outside the table are left out.
+class BinaryPairs {
+ public:
+  // Goes over the data lines of the blocks once, in input order, and leaves
+  // out, with a warning, a line that names one component twice and one
+  // whose parameter the pair has from an earlier line, in either order. The
+  // block of a pair's first line is the pair's home.
+  BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks);
+
+  // The pairs of the block at index (in list order), whose method the table
+  // knows. Each parameter of a pair comes from its line of the same order,
+  // else from its line of the reverse order with the two values swapped; in
+  // its home block from any block of the method, elsewhere from this block.
+  // Blocks are asked for in list order.
+  BlockPairs gather(std::size_t index);
+
+ private:
+  struct Line {
+    std::size_t block;
+    std::size_t entry;
+  };
+  // A parameter (position; -1 for a pair's home) of a pair in either order.
+  struct Key {
+    const BinaryMethodRow* method;
+    int parameter;
+    const ComponentRecord* low;
+    const ComponentRecord* high;
+    bool operator<(const Key& other) const;
+  };
+  static Key key_of(const BinaryMethodRow* method, int parameter, const ComponentRecord* a, const ComponentRecord* b);
+
+  std::vector<const BinaryBlockRecord*> blocks_;
+  std::vector<const BinaryMethodRow*> methods_;  // null: not in the table
+  std::vector<std::vector<char>> used_;          // per block and entry
+  std::map<Key, Line> lines_;          // the line of each parameter of a pair
+  std::map<Key, std::size_t> homes_;   // the home block of each pair
+};
+
+// Visits the blocks in list order: each whose method the table knows as
+// visit(pairs), about the block's opening line; the others are left out.
 template <class Visit>
-void for_each_written_pair(Log& log, const RecordList<BinaryBlockRecord>& blocks, Visit visit) {
+void for_each_block_pairs(Log& log, const RecordList<BinaryBlockRecord>& blocks, Visit visit) {
+  BinaryPairs pairs(log, blocks);
+  std::size_t index = 0;
   for (const BinaryBlockRecord& block : blocks) {
     LogLineScope at(log, block.line);
-    const BinaryMethodRow* method = find_binary_method(block.method);
-    if (!method) {
-      log.left_out(RecordKind::BinarySet, &block);
-      continue;
-    }
-    PairGatherer pairs(block, *method);
-    PairValues pair;
-    while (pairs.next(pair)) {
-      if (!pair.all_zero()) visit(block, *method, pair);
-    }
+    if (!find_binary_method(block.method)) log.left_out(RecordKind::BinarySet, &block);
+    else visit(pairs.gather(index));
+    ++index;
   }
+}
+
+// Visits every pair that has a value other than zero, as visit(block, pair).
+template <class Visit>
+void for_each_written_pair(Log& log, const RecordList<BinaryBlockRecord>& blocks, Visit visit) {
+  for_each_block_pairs(log, blocks, [&](const BlockPairs& block) {
+    for (const PairValues& pair : block.pairs) {
+      if (!pair.all_zero()) visit(block, pair);
+    }
+  });
 }
 
 }  // namespace velgrin

@@ -26,9 +26,8 @@ void write_bpval_line(Output& out, const ComponentRecord& first, const Component
 
 void write_binary_parameter_sections(WriteContext& context, Output& out) {
   const char* currentSet = nullptr;  // the parameter set of the section opened last
-  for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BinaryBlockRecord&,
-                                                                     const BinaryMethodRow& method,
-                                                                     const PairValues& pair) {
+  for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BlockPairs& block, const PairValues& pair) {
+    const BinaryMethodRow& method = *block.method;
     if (!currentSet || std::strcmp(currentSet, method.parameterSet) != 0) {
       out.put("\n");
       out.print("PROP-DATA BP-%d\n\n", ++context.section);

@@ -88,7 +88,7 @@ TEST(BinaryRecords, AlternatingMethodsNumberEachParameterSet) {
   add_entry(add_binary_block(lib, "NRTL"), "A", a, b, 1, 2);
   add_entry(add_binary_block(lib, "UNIQUAC"), "A", a, b, 1, 2);
   add_entry(add_binary_block(lib, "WILSON"), "A", a, b, 1, 2);
-  add_entry(add_binary_block(lib, "NRTL"), "A", a, b, 1, 2);
+  add_entry(add_binary_block(lib, "NRTL"), "A", a, add_component(lib, "C"), 1, 2);
   int section = 2;
   std::string text = binary_records(lib, section);
   std::string headers;
@@ -107,7 +107,7 @@ TEST(BinaryRecords, ZeroLastPairLeavesTheRecordOpen) {
   ComponentRecord& b = add_component(lib, "B");
   BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
   add_entry(block, "A", a, b, 1, 2);
-  add_entry(block, "A", b, a, 0, 0);
+  add_entry(block, "A", b, add_component(lib, "C"), 0, 0);
   int section = 0;
   EXPECT_EQ(binary_records(lib, section),
             "? PROPERTIES PARAMETERS BINARY \"T-DEPENDENT\" \"UNIQ-1\" ? ; \"SI_MOLE\" ; \n"
@@ -118,6 +118,28 @@ TEST(BinaryRecords, ZeroLastPairLeavesTheRecordOpen) {
             " UVAL3 = 0        <0> <0> UVAL4 = 0        <0> <0>\n"
             " UVAL5 = 0        <0> <0> UVAL6 = 0        <0> <0>\n"
             " UVAL7 = 0        <0> <0> UVAL8 = 0        <0> <0> / \n"
+            "\n");
+}
+
+// The block's pairs are counted in the order they are written, so a pair
+// whose B comes from a line of the reverse order is one pair, and closes.
+TEST(BinaryRecords, AReverseLineGatheredIntoAPairStillClosesTheRecord) {
+  Library lib;
+  ComponentRecord& a = add_component(lib, "A");
+  ComponentRecord& b = add_component(lib, "B");
+  BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+  add_entry(block, "A", a, b, 1, 2);
+  add_entry(block, "B", b, a, 3, 4);
+  int section = 0;
+  EXPECT_EQ(binary_records(lib, section),
+            "? PROPERTIES PARAMETERS BINARY \"T-DEPENDENT\" \"UNIQ-1\" ? ; \"SI_MOLE\" ; \n"
+            "\\ PROP-LIST PARAMNAME = UNIQ SETNO = 1 \\ \n"
+            "\\ BPVAL \n"
+            "PARAMNAME2 = UNIQ CID1 = A CID2 = B \n"
+            " UVAL1 = 1        <0> <0> UVAL2 = 2        <0> <0>\n"
+            " UVAL3 = 4        <0> <0> UVAL4 = 3        <0> <0>\n"
+            " UVAL5 = 0        <0> <0> UVAL6 = 0        <0> <0>\n"
+            " UVAL7 = 0        <0> <0> UVAL8 = 0        <0> <0> \\ \n"
             "\n");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
 #include "support/write_context.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
@@ -57,6 +58,7 @@ struct BlockCase {
   std::function<void(Library&, ComponentRecord&, ComponentRecord&)> build;
   const char* expected;
   int sections;
+  const char* log = "";
 };
 
 TEST(BinarySections, PairsAndSections) {
@@ -72,22 +74,35 @@ TEST(BinarySections, PairsAndSections) {
          add_entry(block, "B", a, b, 0, 0);
        },
        "\n", 0},
-      {"each ordered pair on its own",
+      // A line's two values are those of both directions, so the pair in the
+      // other order gives no parameter again.
+      {"a pair given in both orders keeps its first values",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
          BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
          add_entry(block, "A", a, b, 1, 2);
-         add_entry(block, "A", b, a, 3, 4);
+         add_entry(block, "a", b, a, 3, 4);
          add_entry(block, "B", a, b, 5, 6);
          add_entry(block, "B", b, a, 7, 8);
        },
        "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
        "   BPVAL A B 1        5        0        0       \n"
-       "   BPVAL B A 2        6        0        0       \n"
-       "   BPVAL B A 3        7        0        0       \n"
-       "   BPVAL A B 4        8        0        0       \n\n",
+       "   BPVAL B A 2        6        0        0       \n\n",
+       1,
+       "WARNING: Parameter <a> of components <B> and <A> given twice for method <UNIQUAC> - second value not written\n"
+       "WARNING: Parameter <B> of components <B> and <A> given twice for method <UNIQUAC> - second value not "
+       "written\n"},
+      {"parameters of a pair in either order make one pair",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+         add_entry(block, "A", a, b, 1, 2);
+         add_entry(block, "B", b, a, 3, 4);
+       },
+       "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
+       "   BPVAL A B 1        4        0        0       \n"
+       "   BPVAL B A 2        3        0        0       \n\n",
        1},
-      // ALPHA is no UNIQUAC parameter: it starts a pair, which finds nothing
-      // left; a repeated A starts a second pair.
+      // ALPHA is no UNIQUAC parameter: it starts a pair, which gathers the
+      // block's A and B.
       {"other names and repeats",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
          BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
@@ -98,27 +113,52 @@ TEST(BinarySections, PairsAndSections) {
        },
        "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
        "   BPVAL A B 1        3        0        0       \n"
-       "   BPVAL B A 2        4        0        0       \n"
-       "   BPVAL A B 5        0        0        0       \n"
-       "   BPVAL B A 6        0        0        0       \n\n",
-       1},
-      {"same method shares a section, a change opens one",
+       "   BPVAL B A 2        4        0        0       \n\n",
+       1,
+       "WARNING: Parameter <A> of components <A> and <B> given twice for method <UNIQUAC> - second value not "
+       "written\n"},
+      // The pair's first block gathers it from every block of its method.
+      {"a pair repeated across blocks of one method",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
          add_entry(add_binary_block(lib, "NRTL"), "A", a, b, 1, 2);
-         add_entry(add_binary_block(lib, "NRTL"), "B", b, a, 3, 4);
+         BinaryBlockRecord& second = add_binary_block(lib, "nrtl");
+         add_entry(second, "A", b, a, 3, 4);
+         add_entry(second, "B", b, a, 5, 6);
+       },
+       "\nPROP-DATA BP-1\n\n   PROP-LIST NRTL\n\n"
+       "   BPVAL A B 1        6        0        0        0 0\n"
+       "   BPVAL B A 2        5        0        0        0 0\n\n",
+       1,
+       "WARNING: Parameter <A> of components <B> and <A> given twice for method <NRTL> - second value not written\n"},
+      {"a line that names a component twice",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+         add_entry(block, "A", a, a, 1, 2);
+         add_entry(block, "A", a, b, 3, 4);
+       },
+       "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
+       "   BPVAL A B 3        0        0        0       \n"
+       "   BPVAL B A 4        0        0        0       \n\n",
+       1, "WARNING: Parameter <A> of component <A> with itself for method <UNIQUAC> - not written\n"},
+      {"same method shares a section, a change opens one",
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         ComponentRecord& c = add_component(lib, "C");
+         add_entry(add_binary_block(lib, "NRTL"), "A", a, b, 1, 2);
+         add_entry(add_binary_block(lib, "NRTL"), "B", c, a, 3, 4);
          add_entry(add_binary_block(lib, "UNIQUAC"), "A", a, b, 5, 6);
        },
        "\nPROP-DATA BP-1\n\n   PROP-LIST NRTL\n\n"
        "   BPVAL A B 1        0        0        0        0 0\n"
        "   BPVAL B A 2        0        0        0        0 0\n"
-       "   BPVAL B A 0        3        0        0        0 0\n"
-       "   BPVAL A B 0        4        0        0        0 0\n"
+       "   BPVAL C A 0        3        0        0        0 0\n"
+       "   BPVAL A C 0        4        0        0        0 0\n"
        "\nPROP-DATA BP-2\n\n   PROP-LIST UNIQ\n\n"
        "   BPVAL A B 5        0        0        0       \n"
        "   BPVAL B A 6        0        0        0       \n\n",
        2},
   };
   for (const BlockCase& c : cases) {
+    test::ScratchDir dir;
     Library lib;
     ComponentRecord& a = add_component(lib, "A");
     ComponentRecord& b = add_component(lib, "B");
@@ -126,6 +166,7 @@ TEST(BinarySections, PairsAndSections) {
     int section = 0;
     EXPECT_EQ(binary_sections(lib, section), c.expected) << c.name;
     EXPECT_EQ(section, c.sections) << c.name;
+    EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")), c.log) << c.name;
   }
 }
 
@@ -139,14 +180,12 @@ TEST(BinarySections, BigBlockIsGatheredInLinearTime) {
   BinaryBlockRecord& block = add_binary_block(lib, "NRTL");
   for (const char* parameter : {"A", "B", "ALPHA"}) {
     for (int i = 0; i < kComponents; ++i) {
-      for (int j = 0; j < kComponents; ++j) {
-        if (i != j) add_entry(block, parameter, *components[i], *components[j], 1, 2);
-      }
+      for (int j = i + 1; j < kComponents; ++j) add_entry(block, parameter, *components[i], *components[j], 1, 2);
     }
   }
   int section = 0;
   std::string text = binary_sections(lib, section);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * kComponents * (kComponents - 1) + 6);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kComponents * (kComponents - 1) + 6);
   EXPECT_EQ(text.find("   BPVAL C0 C1 1        1        1        0        0 0\n"), 36u);
 }
 
