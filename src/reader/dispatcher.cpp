@@ -1,5 +1,8 @@
 // The dispatcher: which paragraph heading was seen last, whether a block is
 // open and of which kind, and where each logical line goes.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <new>
 #include <optional>
 
@@ -25,6 +28,9 @@ struct DispatchRow {
   Action action;
   ParagraphKind heading = ParagraphKind::None;  // set by Action::Heading
   BlockKind block = BlockKind::None;            // opened by Action::Open
+  // Met inside an open block, a row that opens a block or names a paragraph
+  // closes that block, in this paragraph kind only when one is given.
+  std::optional<ParagraphKind> closesOnlyIn = std::nullopt;
 };
 
 constexpr std::optional<ParagraphKind> kAnywhere;
@@ -32,7 +38,9 @@ using P = ParagraphKind;
 using B = BlockKind;
 
 // A line between blocks, tested against these rows in order; the first that
-// matches decides. A line that matches none starts skip mode.
+// matches decides. A line that matches none starts skip mode. Inside a
+// PARAMETERS block the four binary methods are models (NRTL ALPHA 1 ...),
+// so that they close a block only in BINARY-PARAMETER.
 constexpr DispatchRow kBetweenBlocks[] = {
     {"VERSION", Form::Keyword, kAnywhere, Action::Version},
     {"SOURCE", Form::Keyword, kAnywhere, Action::Nothing},
@@ -47,10 +55,10 @@ constexpr DispatchRow kBetweenBlocks[] = {
     {"MIXTURE-DATA", Form::Keyword, kAnywhere, Action::Heading, P::MixtureData},
     {"TABLE", Form::Keyword, P::MixtureData, Action::Open, P::None, B::MixtureTable},
     {"BINARY-PARAMETER", Form::Keyword, kAnywhere, Action::Heading, P::BinaryParameter},
-    {"NRTL", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Nrtl},
-    {"UNIQUAC", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Uniquac},
-    {"WILSON", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Wilson},
-    {"FLORY-HUGGIN", Form::OrMethod, kAnywhere, Action::Open, P::None, B::FloryHuggin},
+    {"NRTL", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Nrtl, P::BinaryParameter},
+    {"UNIQUAC", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Uniquac, P::BinaryParameter},
+    {"WILSON", Form::OrMethod, kAnywhere, Action::Open, P::None, B::Wilson, P::BinaryParameter},
+    {"FLORY-HUGGIN", Form::OrMethod, kAnywhere, Action::Open, P::None, B::FloryHuggin, P::BinaryParameter},
     {"UNIFAC", Form::OrMethod, P::BinaryParameter, Action::Open, P::None, B::Unifac},
     {"D-UNIFAC", Form::OrMethod, P::BinaryParameter, Action::Open, P::None, B::DUnifac},
     {"L-UNIFAC", Form::OrMethod, P::BinaryParameter, Action::Open, P::None, B::LUnifac},
@@ -70,7 +78,8 @@ constexpr DispatchRow kBetweenBlocks[] = {
 bool matches(const DispatchRow& row, ParagraphKind paragraph, std::string_view line) {
   if (row.paragraph && *row.paragraph != paragraph) return false;
   if (starts_with_keyword(line, row.keyword)) return true;
-  return row.form == Form::OrMethod && is_method_line(line, "METHOD", row.keyword);
+  return row.form == Form::OrMethod && starts_with_keyword(line, "METHOD") &&
+         is_method_line(line, "METHOD", row.keyword);
 }
 
 // The line's first field: its first word, up to a blank.
@@ -78,8 +87,33 @@ std::string_view first_field(std::string_view line) {
   return line.substr(0, static_cast<size_t>(find_blank(line.data(), line.data() + line.size()) - line.data()));
 }
 
+// The rows a line may match by its first letter, in table order: every line
+// inside a block is tested too, and few begin with a keyword's letter.
+constexpr size_t kRowCount = std::size(kBetweenBlocks);
+struct RowsByLetter {
+  uint8_t rows[26][kRowCount] = {};
+  uint8_t count[26] = {};
+
+  constexpr RowsByLetter() {
+    for (size_t i = 0; i < kRowCount; ++i) {
+      const DispatchRow& row = kBetweenBlocks[i];
+      add(row.keyword[0], i);
+      if (row.form == Form::OrMethod) add('M', i);
+    }
+  }
+  constexpr void add(char letter, size_t row) {
+    const int k = letter - 'A';
+    rows[k][count[k]++] = static_cast<uint8_t>(row);
+  }
+};
+constexpr RowsByLetter kRowsByLetter;
+
 const DispatchRow* find_row(ParagraphKind paragraph, std::string_view line) {
-  for (const DispatchRow& row : kBetweenBlocks) {
+  if (line.empty()) return nullptr;
+  const int k = ascii_upper(line[0]) - 'A';
+  if (k < 0 || k >= 26) return nullptr;
+  for (uint8_t i = 0; i < kRowsByLetter.count[k]; ++i) {
+    const DispatchRow& row = kBetweenBlocks[kRowsByLetter.rows[k][i]];
     if (matches(row, paragraph, line)) return &row;
   }
   return nullptr;
@@ -139,7 +173,30 @@ void open_block(ReaderState& reader, BlockKind kind, std::string_view line, int 
 
 void close_block(ReaderState& reader) {
   if (BlockHandler* handler = reader.handler_for(reader.blockKind)) handler->close();
+  reader.inBlock = false;
   reader.dataRows = nullptr;
+}
+
+// The row of a line that opens a block or names a paragraph, met inside an
+// open block: the block has lost its END. None for a line of the block.
+const DispatchRow* row_closing_the_block(const ReaderState& reader, std::string_view line) {
+  // A THERMODYNAMIC block's lines are not read at all.
+  if (reader.blockKind == BlockKind::Thermodynamic) return nullptr;
+  const DispatchRow* row = find_row(reader.paragraph, line);
+  if (!row || row->action == Action::Nothing || row->action == Action::Version) return nullptr;
+  if (row->closesOnlyIn && *row->closesOnlyIn != reader.paragraph) return nullptr;
+  BlockHandler* handler = reader.handler_for(reader.blockKind);
+  if (handler && handler->takes_as_data(line)) return nullptr;
+  return row;
+}
+
+void act(ReaderState& reader, const DispatchRow& row, std::string_view line, int lineNumber) {
+  switch (row.action) {
+    case Action::Nothing: break;
+    case Action::Version: handle_version(reader, line, lineNumber); break;
+    case Action::Heading: reader.paragraph = row.heading; break;
+    case Action::Open: open_block(reader, row.block, line, lineNumber); break;
+  }
 }
 
 void pass_data(ReaderState& reader, std::string_view line, int lineNumber) {
@@ -218,13 +275,22 @@ void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {
 
   if (starts_with_keyword(line, "END")) {
     if (reader.inBlock) close_block(reader);
-    reader.inBlock = false;
     reader.skipMode = false;
     return;
   }
   if (reader.skipMode) return;
   if (reader.inBlock) {
-    pass_data(reader, line, lineNumber);
+    const DispatchRow* row = row_closing_the_block(reader, line);
+    if (!row) {
+      pass_data(reader, line, lineNumber);
+      return;
+    }
+    // Its lines would otherwise go to the wrong block, or its record take
+    // another block's lines.
+    reader.context.log.warning("LINE %d - END missing: %s opened at LINE %d closed by <%s>", lineNumber,
+                               block_name(reader.blockKind), reader.openedAt, first_field(line));
+    close_block(reader);
+    act(reader, *row, line, lineNumber);
     return;
   }
 
@@ -236,12 +302,7 @@ void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber) {
     reader.skipMode = true;
     return;
   }
-  switch (row->action) {
-    case Action::Nothing: break;
-    case Action::Version: handle_version(reader, line, lineNumber); break;
-    case Action::Heading: reader.paragraph = row->heading; break;
-    case Action::Open: open_block(reader, row->block, line, lineNumber); break;
-  }
+  act(reader, *row, line, lineNumber);
 }
 
 }  // namespace velgrin

@@ -131,6 +131,56 @@ TEST_F(DispatcherMessages, BlockLeftOpenAtTheEndOfTheFile) {
   }
 }
 
+TEST_F(DispatcherMessages, BlockOpenedInsideAnOpenBlockClosesIt) {
+  std::vector<HandlerCall> calls;
+  test::record_handlers(lib, calls);
+  read("SOURCE\nKEY K1\nAUTHOR \"a\"\nKEY K2\nEND\nEND\n"                               // 1-6
+       "PURE-COMP-DATA\nTABLE\nCOMPONENT water\nTABLE\nCOMPONENT ethanol\nPROPERTIES\n"  // 7-12
+       "PARAMETERS\nPROPERTIES\nEND\n"                                                 // 13-15
+       "MIXTURE-DATA\nTABLE\nCOMPONENTS a b\nBINARY-PARAMETER\nNRTL X 1\nuniquac X 1\n"  // 16-21
+       "TABLE\nEND\nTHERMODYNAMIC-SYSTEM\nTABLE\nCID x\nEND\n");                        // 22-27
+  EXPECT_EQ(summary(calls),
+            (std::vector<std::string>{
+                "key:o:KEY K1", "key:d:AUTHOR \"a\"", "key:c", "key:o:KEY K2", "key:c",
+                "pure-table:o:TABLE", "pure-table:d:COMPONENT water", "pure-table:c", "pure-table:o:TABLE",
+                "pure-table:d:COMPONENT ethanol", "pure-table:c", "properties:o:PROPERTIES", "properties:c",
+                "parameters:o:PARAMETERS", "parameters:c", "properties:o:PROPERTIES", "properties:c",
+                "mixture-table:o:TABLE", "mixture-table:d:COMPONENTS a b", "mixture-table:c", "binary:o:NRTL X 1",
+                "binary:c", "binary:o:uniquac X 1",
+                // TABLE opens nothing in BINARY-PARAMETER, nor anything in a THERMODYNAMIC block.
+                "binary:d:TABLE", "binary:c"}));
+  EXPECT_EQ(messages(), (test::Messages{
+                            "LINE 4 - END missing: KEY opened at LINE 2 closed by <KEY>",
+                            "LINE 10 - END missing: TABLE opened at LINE 8 closed by <TABLE>",
+                            "LINE 12 - END missing: TABLE opened at LINE 10 closed by <PROPERTIES>",
+                            "LINE 13 - END missing: PROPERTIES opened at LINE 12 closed by <PARAMETERS>",
+                            "LINE 14 - END missing: PARAMETERS opened at LINE 13 closed by <PROPERTIES>",
+                            "LINE 19 - END missing: TABLE opened at LINE 17 closed by <BINARY-PARAMETER>",
+                            "LINE 21 - END missing: NRTL opened at LINE 20 closed by <uniquac>",
+                        }));
+}
+
+TEST_F(DispatcherMessages, MethodLineInsideABinaryBlockClosesIt) {
+  std::vector<HandlerCall> calls;
+  test::record_handlers(lib, calls);
+  read("VERSION PPDX 1.6\nMIXTURE-DATA\nBINARY-PARAMETER\nMETHOD NRTL X 1\nA a b 1 2\n"
+       "METHOD UNIQUAC X 1\nA a b 3 4\nEND\n");
+  EXPECT_EQ(summary(calls), (std::vector<std::string>{"binary:o:METHOD NRTL X 1", "binary:d:A a b 1 2", "binary:c",
+                                                      "binary:o:METHOD UNIQUAC X 1", "binary:d:A a b 3 4",
+                                                      "binary:c"}));
+  EXPECT_EQ(messages(), test::Messages{"LINE 6 - END missing: NRTL opened at LINE 4 closed by <METHOD>"});
+}
+
+// A parameter line of the model UNIQUAC stays a line of its PARAMETERS block,
+// even where UNIQUAC would open a binary-parameter block.
+TEST_F(DispatcherMessages, ModelLineStaysInItsParametersBlock) {
+  read("COMP-DEF\nCID water\nEND\nEND\nMIXTURE-DATA\nBINARY-PARAMETER\nPARAMETERS\n"
+       "UNIQUAC R 1 water 0.92\nuniquac Q 1 water 1.4\nEND\n");
+  EXPECT_EQ(messages(), test::Messages{});
+  ASSERT_EQ(lib.store.parameters.count(), 2u);
+  EXPECT_EQ(lib.store.parameters[1].value, 1.4);
+}
+
 TEST(Dispatcher, ThermodynamicSystemIsIgnored) {
   const std::string ppdx =
       "THERMODYNAMIC-SYSTEM\nCID a\nPROPERTIES\nEND\nSYSTEM x\nCID b\nEND\n";

@@ -32,6 +32,9 @@ class BlockHandler {
   // data gave RowsFollow; as data would take the row's line. Only a handler
   // that gives RowsFollow gets this call.
   virtual LineResult take_data_row(std::string_view /*line*/, int /*lineNumber*/) { return LineResult::Refused; }
+  // A line that would open a block, and that this block takes as one of its
+  // own lines all the same.
+  virtual bool takes_as_data(std::string_view /*line*/) const { return false; }
 };
 
 // The record that a block's lines fill: a new one at the end of the store's

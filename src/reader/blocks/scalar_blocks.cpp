@@ -152,6 +152,13 @@ class ScalarParameterHandler : public BlockHandler {
     return LineResult::Taken;
   }
 
+  // A model such as UNIQUAC begins a parameter line.
+  bool takes_as_data(std::string_view line) const override {
+    Fields fields;
+    split_fields(line, fields, 1, kBlankSeparated);
+    return find_in_table(kModels, fields[0]);
+  }
+
   void close() override {}
 
  private:
