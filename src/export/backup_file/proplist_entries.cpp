@@ -18,11 +18,6 @@ std::string entry_label(std::string_view quantity, std::string_view name, std::s
   return format(" PROPLIST = \"%s%s\" PROPLABEL = \"%s\" VALUE = ", quantity, name, label);
 }
 
-char* put_text(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
-
-constexpr std::string_view kTail = " <0> <0>";
-constexpr std::string_view kPercentTail = "%\" <0> <0>";
-
 // One call's walk over the values of its line, along the letters of the
 // SYSTEM-DEF text and then the property.
 class EntryWalk {
@@ -180,34 +175,6 @@ const std::string* EntryLabels::state_or_property(std::size_t k) const {
   if (letter == 'P' && header_.hasPressure) return &pressure_;
   if (letter == 0 && header_.hasProperty) return &property_;
   return nullptr;
-}
-
-EntryNumber::EntryNumber(EntryCounter& counter)
-    : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + kSize, ++counter.number).ptr - digits_)) {}
-
-char* EntryNumber::put(char* p) const {
-  std::memcpy(p, digits_, kSize);
-  return p + size_;
-}
-
-void write_entry(Output& out, const EntryNumber& number, const std::string& label, std::string_view value,
-                 bool percent, std::string_view after) {
-  size_t most = EntryNumber::kSize + label.size() + 1 + value.size() + kPercentTail.size() + after.size();
-  out.put_in_place(most, [&](char* p) {
-    p = put_text(number.put(p), label);
-    if (percent) *p++ = '"';
-    p = put_text(p, value);
-    return put_text(put_text(p, percent ? kPercentTail : kTail), after);
-  });
-}
-
-void write_entry(Output& out, const EntryNumber& number, const std::string& label, double value,
-                 std::string_view after) {
-  out.put_in_place(EntryNumber::kSize + label.size() + kGBufferSize + kTail.size() + after.size(), [&](char* p) {
-    p = put_text(number.put(p), label);
-    p += write_g(p, value);
-    return put_text(put_text(p, kTail), after);
-  });
 }
 
 void write_proplist_values(const Fields& values, const EntryLabels& labels, EntryKind kind, EntryCounter& counter,

@@ -6,15 +6,20 @@
 // the mixture records with the composition blocks of write_proplist_values.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "export/common/output.h"
+#include "text/format.h"
+
 namespace velgrin {
 
 class Fields;
-class Output;
 
 // What a data record's entries are labelled with.
 struct GroupHeader {
@@ -78,8 +83,12 @@ struct EntryCounter {
 class EntryNumber {
  public:
   static constexpr std::size_t kSize = 16;
-  explicit EntryNumber(EntryCounter& counter);
-  char* put(char* p) const;
+  explicit EntryNumber(EntryCounter& counter)
+      : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + kSize, ++counter.number).ptr - digits_)) {}
+  char* put(char* p) const {
+    std::memcpy(p, digits_, kSize);
+    return p + size_;
+  }
 
  private:
   char digits_[kSize] = {};
@@ -87,12 +96,36 @@ class EntryNumber {
 };
 
 // One entry: "%d" with the number, the label, the value, " <0> <0>" and
-// then `after`. A relative deviation's value is written "\"%s%%\"".
-void write_entry(Output& out, const EntryNumber& number, const std::string& label, std::string_view value,
-                 bool percent, std::string_view after);
+// then `after`. A relative deviation's value is written "\"%s%%\"". Inline,
+// as there is an entry for every value of a table.
+inline void write_entry(Output& out, const EntryNumber& number, const std::string& label, std::string_view value,
+                        bool percent, std::string_view after) {
+  constexpr std::string_view kTail = " <0> <0>";
+  constexpr std::string_view kPercentTail = "%\" <0> <0>";
+  size_t most = EntryNumber::kSize + label.size() + 1 + value.size() + kPercentTail.size() + after.size();
+  out.put_in_place(most, [&](char* p) {
+    p = number.put(p);
+    p = std::copy(label.begin(), label.end(), p);
+    if (percent) *p++ = '"';
+    p = std::copy(value.begin(), value.end(), p);
+    std::string_view tail = percent ? kPercentTail : kTail;
+    p = std::copy(tail.begin(), tail.end(), p);
+    return std::copy(after.begin(), after.end(), p);
+  });
+}
+
 // The same for a data value written "%G" where the entry is put together.
-void write_entry(Output& out, const EntryNumber& number, const std::string& label, double value,
-                 std::string_view after);
+inline void write_entry(Output& out, const EntryNumber& number, const std::string& label, double value,
+                        std::string_view after) {
+  constexpr std::string_view kTail = " <0> <0>";
+  out.put_in_place(EntryNumber::kSize + label.size() + kGBufferSize + kTail.size() + after.size(), [&](char* p) {
+    p = number.put(p);
+    p = std::copy(label.begin(), label.end(), p);
+    p += write_g(p, value);
+    p = std::copy(kTail.begin(), kTail.end(), p);
+    return std::copy(after.begin(), after.end(), p);
+  });
+}
 
 enum class EntryKind { Deviation = 0, Data = 1 };
 
