@@ -1,7 +1,9 @@
 // The shipped examples hold real published data; each must convert in both
-// modes without a single message, so that a user's first run is clean.
+// modes without a message, so that a user's first run is clean. Only mode 0
+// counts the correlations it has no place for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -23,7 +25,14 @@ TEST(Examples, ConvertWithoutMessages) {
       SCOPED_TRACE(entry.path().filename().string() + " mode " + std::to_string(mode));
       EXPECT_EQ(result.result, 0);
       EXPECT_TRUE(result.outputWritten);
-      EXPECT_FALSE(result.logWritten) << result.log;
+      if (mode == 0 && result.logWritten) {
+        EXPECT_NE(result.log.find("FUNCTION block(s) not written - the input-language file has no place for "
+                                  "correlations\n"),
+                  std::string::npos);
+        EXPECT_EQ(std::count(result.log.begin(), result.log.end(), '\n'), 1) << result.log;
+      } else {
+        EXPECT_FALSE(result.logWritten) << result.log;
+      }
     }
   }
   EXPECT_GE(count, 3);

@@ -174,6 +174,10 @@ const std::map<std::string, const char*> kIntendedDifferences = {
      "the uses match the numbered entries"},
     {"pure_deviations_mode0", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
     {"pure_deviations_mode1", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
+    {"henry_gle_mode0", "the GLE table that gives no data group says that the input-language file has no place for it"},
+    {"full_water_ethanol_mode0", "the log counts the FUNCTION blocks that the input-language file has no place for"},
+    {"func_exantoine_example_mode0",
+     "the log counts the FUNCTION blocks that the input-language file has no place for"},
 };
 
 TEST_P(SharedGolden, OutputAndLogMatch) {

@@ -23,6 +23,15 @@ void leave_out_group_data(WriteContext& context) {
   }
 }
 
+// The input-language file has no place for a correlation: they are counted
+// once, so that none is lost without a word.
+void leave_out_correlations(WriteContext& context) {
+  if (context.store.functions.empty()) return;
+  context.log.warning("%d FUNCTION block(s) not written - the input-language file has no place for correlations",
+                      static_cast<int>(context.store.functions.count()));
+  for (const FunctionRecord& record : context.store.functions) context.log.left_out(RecordKind::Correlation, &record);
+}
+
 void write_input_file(WriteContext& context, Output& out) {
   RunClass runClass = context.store.pureTables.empty() && context.store.mixtureTables.empty()
                           ? RunClass::Flowsheet
@@ -35,8 +44,7 @@ void write_input_file(WriteContext& context, Output& out) {
   write_binary_parameter_sections(context, out);
   write_pure_data_groups(context, out, pure_data_table());
   write_mixture_data_groups(context, out, mixture_data_table());
-  // The input-language file has no place for a correlation.
-  for (const FunctionRecord& record : context.store.functions) context.log.left_out(RecordKind::Correlation, &record);
+  leave_out_correlations(context);
   leave_out_group_data(context);
 }
 

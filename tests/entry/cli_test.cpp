@@ -263,10 +263,12 @@ TEST(Cli, WritersMessagesAtTheirRecordsAndWhatWasLeftOut) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "in.ppdx:11: warning: Property XYZ not supported by Corvane\n"
                    "in.ppdx:19: warning: Property <VIR2> not supported by Corvane\n"
+                   "in.ppdx: warning: 2 FUNCTION block(s) not written - the input-language file has no place for "
+                   "correlations\n"
                    "velgrin: in.ppdx -> out.inp: " + read +
                        "left out: 1 scalar value, 1 table, 2 correlations (mode 0 writes no correlations), "
                        "1 binary set, 1 group-method block (neither mode writes group-method data); "
-                       "no errors, 6 warnings logged to " + log_path() + "\n");
+                       "no errors, 7 warnings logged to " + log_path() + "\n");
   const std::string messages1 =
       "in.ppdx:11: warning: Property XYZ not supported by Corvane\n"
       "in.ppdx:34: error: Sorry! Function <WATSON> is not supported by Corvane yet!\n"

@@ -169,6 +169,7 @@ struct CutOff {
   const char* name;
   std::string text;  // ends without a line feed
   std::string log;
+  std::string mode0Log = "";  // after log, in mode 0 only
 };
 
 std::string end_missing(int line, const char* block) {
@@ -194,7 +195,8 @@ TEST(Faults, FileCutOffAnywhere) {
       {"in a FUNCTION block",
        "COMP-DEF\nCID water\nEND\nEND\nPURE-COMP-DATA\nFUNCTION\nCOMPONENT water\nNAME POLYNOM\n"
        "PROPERTY CPL T\nUNIT J/(kmol*K) K\nLOWER-BOUND 200\nUPPER-BOUND 400\nCOEFFICIENTS 1 2 3",
-       end_missing(6, "FUNCTION")},
+       end_missing(6, "FUNCTION"),
+       "WARNING: 1 FUNCTION block(s) not written - the input-language file has no place for correlations\n"},
       {"in a binary-parameter block",
        "COMP-DEF\nCID a\nEND\nCID b\nEND\nEND\nMIXTURE-DATA\nBINARY-PARAMETER\nNRTL X 1\nA a b 1 2",
        end_missing(9, "NRTL")},
@@ -208,7 +210,7 @@ TEST(Faults, FileCutOffAnywhere) {
       Library lib;
       EXPECT_EQ(lib.run("cut.ppdx", "out.txt", mode), 0);
       EXPECT_EQ(test::read_file("out.txt"), closed.output);
-      EXPECT_EQ(log_text(), c.log);
+      EXPECT_EQ(log_text(), c.log + (mode == 0 ? c.mode0Log : ""));
       expect_next_run_clean(lib);
     }
   }

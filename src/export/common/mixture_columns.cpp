@@ -191,19 +191,24 @@ std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const Mixtur
     }
   }
   if (!plan.check_present(log)) return std::nullopt;
-  plan.systemDef = plan.letters();
-  bool both = !plan.phase1.empty() && !plan.phase2.empty();
-  if (both) {
-    plan.systemDef += "XX";
-  } else if (!plan.phase1.empty() || !plan.phase2.empty()) {
-    plan.systemDef += table.state == "LLE" ? "XX" : "X";
-  }
+  plan.systemDef = plan.letters() + std::string(named_liquid_lists(plan, table.state).size(), 'X');
   if (!plan.vapour.empty()) plan.systemDef += "Y";
+  bool both = !plan.phase1.empty() && !plan.phase2.empty();
   if (both && plan.phase1.size() != plan.phase2.size()) {
     log.error("NO of X-Values for phases differ - no DATA GROUP written");
     return std::nullopt;
   }
   return plan;
+}
+
+std::vector<const std::vector<ListedColumn>*> named_liquid_lists(const MixtureColumnPlan& plan,
+                                                                 const std::string& state) {
+  bool one = !plan.phase1.empty();
+  bool two = !plan.phase2.empty();
+  if ((one && two) || ((one || two) && state == "LLE")) return {&plan.phase1, &plan.phase2};
+  if (one) return {&plan.phase1};
+  if (two) return {&plan.phase2};
+  return {};
 }
 
 PropertyClass mixture_property_class(std::string_view simulatorName) {

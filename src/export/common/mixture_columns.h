@@ -109,6 +109,12 @@ const std::string& column_unit(const MixtureTableRecord& table, int column);
 // The deviation mode of a column, taken only when the table has error units.
 DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column);
 
+// The liquid composition lists whose blocks the SYSTEM-DEF names, one X
+// each: both phases when both are filled or the state is exactly LLE, else
+// the one that is filled, or none.
+std::vector<const std::vector<ListedColumn>*> named_liquid_lists(const MixtureColumnPlan& plan,
+                                                                 const std::string& state);
+
 enum class PropertyClass { Plain, Liquid, Vapour };
 PropertyClass mixture_property_class(std::string_view simulatorName);
 

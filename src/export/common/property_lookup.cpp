@@ -9,8 +9,11 @@ bool matches(const VocabularyRow& row, std::string_view name, std::optional<std:
              PropertyRule rule) {
   bool ownPhase = phase && !phase->empty() && row.phase == (*phase)[0];
   switch (rule) {
-    case PropertyRule::NameOnly:
-      return iequals(row.ppdxName, name);
+    case PropertyRule::AnyCaseAndAnyPhase: {
+      bool ownLetter = phase && !phase->empty() && ascii_upper((*phase)[0]) == ascii_upper(row.phase);
+      return iequals(name, row.ppdxName) &&
+             (row.phase == ' ' || (!phase && iequals(name, "VOL")) || ownLetter);
+    }
     case PropertyRule::NameAndAnyPhase:
       return name == row.ppdxName && (row.phase == ' ' || (!phase && name == "VOL") || ownPhase);
     case PropertyRule::NameAndOwnPhase:

@@ -11,9 +11,11 @@
 namespace velgrin {
 
 enum class PropertyRule {
-  // The name alone, without regard to case: the first row of the name, for
-  // any phase (the data groups of pure-component tables).
-  NameOnly,
+  // The name without regard to case, and a row for every phase (blank) or
+  // for the first letter of the column's phase, also without regard to
+  // case; without a PHASE line VOL still finds its liquid row (the data
+  // groups of pure-component tables).
+  AnyCaseAndAnyPhase,
   // The exact name, and a row for every phase (blank) or for the column's
   // phase; without a PHASE line VOL still finds its liquid row (the data
   // records of pure-component tables).

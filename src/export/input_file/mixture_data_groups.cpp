@@ -10,7 +10,9 @@
 #include "export/common/output.h"
 #include "export/common/property_lookup.h"
 #include "export/common/table_scope.h"
+#include "export/input_file/group_units.h"
 #include "export/input_file/section_writers.h"
+#include "text/text.h"
 
 namespace velgrin {
 namespace {
@@ -26,13 +28,40 @@ struct GroupProperty {
 };
 
 bool selected(const MixtureTableRecord& table) {
-  return table.properties && table.propertyCount > 0 && !column_property(table, 0).empty() && !table.state.empty();
+  return table.properties && table.propertyCount > 0 && !column_property(table, 0).empty();
+}
+
+// A table without STATE says what it holds of no state, so it gives no group.
+bool has_state(Log& log, const MixtureTableRecord& table) {
+  if (!table.state.empty()) return true;
+  log.error("No STATE given in TABLE - no DATA GROUP written");
+  return false;
+}
+
+// Why a classified table gave no group: the first reason that applies.
+void report_no_group(Log& log, const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+  if (iequals(table.state, "GLE") || iequals(table.state, "INFIN")) {
+    log.error("Input-language file has no place for STATE <%s> in TABLE - no DATA GROUP written", table.state);
+    return;
+  }
+  if (table.propertyCount == 1) {
+    log.error("No composition or property column in TABLE - no DATA GROUP written");
+    return;
+  }
+  bool onlyVariables = true;
+  for (int column = 0; column < table.propertyCount; ++column) {
+    if (plan.is_state_or_composition(column)) continue;
+    if (!column_kind(variable_table(), column_property(table, column))) onlyVariables = false;
+  }
+  if (onlyVariables) log.error("State or composition column not usable in TABLE - no DATA GROUP written");
+  else log.error("No supported mixture property in TABLE - no DATA GROUP written");
 }
 
 // A column that is neither state nor composition becomes a group's property
 // when the simulator knows it for the column's phase and its unit.
 std::optional<GroupProperty> resolve_candidate(Log& log, const VocabularyTable& mixtureDataTable,
-                                               const MixtureTableRecord& table, int column) {
+                                               const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                                               int column) {
   const VocabularyRow* row =
       find_data_property(mixtureDataTable, column_property(table, column), column_phase_of(table.phases, column),
                          PropertyRule::NameAndOwnPhase);
@@ -48,37 +77,49 @@ std::optional<GroupProperty> resolve_candidate(Log& log, const VocabularyTable& 
                   column_property(table, column));
       return std::nullopt;
     }
+    const std::string* temperature = plan.temperature.present() ? &plan.temperature.setting : nullptr;
+    const std::string* pressure = plan.pressure.present() ? &plan.pressure.setting : nullptr;
+    if (!fits_state_units(log, column_unit(table, column), column_property(table, column), row->number,
+                          *property.setting, temperature, pressure)) {
+      return std::nullopt;
+    }
   }
   property.mode = column_deviation_mode(log, table, column);
   return property;
 }
 
-// A vapour group's STD-DEV line still carries the fillers that stand before
-// the first phase-1 composition.
-void add_leading_fillers(std::vector<RowSlot>& slots, const std::vector<ListedColumn>& columns, int size, bool fill) {
-  if (!fill || !columns.empty()) return;
-  for (int k = 0; k < size; ++k) slots.push_back(filler_slot());
-}
-
-RowLayout group_layout(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                       const GroupProperty* property) {
-  PropertyClass groupClass = property ? property->propertyClass : PropertyClass::Plain;
-  bool lle = table.state == "LLE";
-  int size = static_cast<int>(table_components(table).size()) - 1;
+// What a group's lines carry, and the SYSTEM-DEF text that names it: the
+// state columns, the composition blocks (each a position for every
+// component but the last, a star where no column fills one) and the
+// property. A plain group, or one without a property, carries every
+// composition of the classification, a liquid group its liquid ones, a
+// vapour group its vapour ones.
+struct GroupShape {
+  std::string systemDef;
   RowLayout layout;
-  for (std::vector<RowSlot>* slots : {&layout.data, &layout.deviation}) {
-    if (plan.temperature.present()) slots->push_back(state_slot(plan.temperature));
-    if (plan.pressure.present()) slots->push_back(state_slot(plan.pressure));
-    if (groupClass != PropertyClass::Vapour) {
-      append_block_slots(*slots, plan.phase1, size, lle);
-      append_block_slots(*slots, plan.phase2, size, lle);
-    } else if (slots == &layout.deviation) {
-      add_leading_fillers(*slots, plan.phase1, size, lle);
+};
+
+GroupShape group_shape(const MixtureTableRecord& table, const MixtureColumnPlan& plan, const GroupProperty* property) {
+  PropertyClass groupClass = property ? property->propertyClass : PropertyClass::Plain;
+  int size = static_cast<int>(table_components(table).size()) - 1;
+  GroupShape shape;
+  shape.systemDef = plan.letters();
+  std::vector<RowSlot>& slots = shape.layout.data;
+  if (plan.temperature.present()) slots.push_back(state_slot(plan.temperature));
+  if (plan.pressure.present()) slots.push_back(state_slot(plan.pressure));
+  if (groupClass != PropertyClass::Vapour) {
+    for (const std::vector<ListedColumn>* list : named_liquid_lists(plan, table.state)) {
+      shape.systemDef += 'X';
+      append_block_slots(slots, *list, size, true);
     }
-    if (groupClass != PropertyClass::Liquid) append_block_slots(*slots, plan.vapour, size, false);
-    if (property) slots->push_back(column_slot(property->column, property->factor, property->mode));
   }
-  return layout;
+  if (groupClass != PropertyClass::Liquid && !plan.vapour.empty()) {
+    shape.systemDef += 'Y';
+    append_block_slots(slots, plan.vapour, size, true);
+  }
+  if (property) slots.push_back(column_slot(property->column, property->factor, property->mode));
+  shape.layout.deviation = slots;
+  return shape;
 }
 
 void write_units_line(Output& out, const MixtureColumnPlan& plan, const GroupProperty* property) {
@@ -139,10 +180,10 @@ struct TableGroups {
   NegativeDeviations negative;
 
   // The group's negative deviations are reported before it is written.
-  void add(const std::string& systemDef, const std::optional<GroupProperty>& property) {
-    RowLayout layout = group_layout(table, plan, property ? &*property : nullptr);
-    negative.warn(log, table, written_deviations(layout.deviation));
-    groups.push_back(PlannedGroup{++section, systemDef, property, std::move(layout)});
+  void add(const std::optional<GroupProperty>& property) {
+    GroupShape shape = group_shape(table, plan, property ? &*property : nullptr);
+    negative.warn(log, table, written_deviations(shape.layout.deviation));
+    groups.push_back(PlannedGroup{++section, std::move(shape.systemDef), property, std::move(shape.layout)});
   }
 };
 
@@ -158,20 +199,16 @@ void write_group(Output& out, const MixtureTableRecord& table, const MixtureColu
 }
 
 // Four state and composition columns and further columns: a group without
-// property comes first, and each liquid or vapour property leaves its
-// SYSTEM-DEF text to the groups after it.
+// property comes first, then a group for each property, liquid, vapour or
+// plain by its own property.
 void plan_leading_groups(TableGroups& groups, const VocabularyTable& mixtureDataTable) {
   const MixtureTableRecord& table = groups.table;
   const MixtureColumnPlan& plan = groups.plan;
-  std::string systemDef = plan.systemDef;
-  groups.add(systemDef, std::nullopt);
+  groups.add(std::nullopt);
   for (int column = 1; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, column);
-    if (!property) continue;
-    if (property->propertyClass == PropertyClass::Liquid) systemDef = "TPX";
-    if (property->propertyClass == PropertyClass::Vapour) systemDef = "TPY";
-    groups.add(systemDef, property);
+    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
+    if (property) groups.add(property);
   }
 }
 
@@ -188,17 +225,17 @@ void plan_plain_groups(TableGroups& groups, const VocabularyTable& mixtureDataTa
   if (only_state_and_composition(table, plan)) {
     // Other states are written once the walk reaches column 2.
     if (table.state == "LLE" || table.state == "VLE" || table.propertyCount >= 2) {
-      groups.add(plan.systemDef, std::nullopt);
+      groups.add(std::nullopt);
     }
     return;
   }
   for (int column = 0; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, column);
+    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
     if (!property) continue;
     // Plain groups keep the SYSTEM-DEF and the blocks of the classification.
     property->propertyClass = PropertyClass::Plain;
-    groups.add(plan.systemDef, property);
+    groups.add(property);
   }
 }
 
@@ -207,7 +244,7 @@ void plan_plain_groups(TableGroups& groups, const VocabularyTable& mixtureDataTa
 void write_mixture_data_groups(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable) {
   for (const MixtureTableRecord& table : context.store.mixtureTables) {
     TableScope scope(context.log, table, context.section);
-    if (!selected(table)) continue;
+    if (!selected(table) || !has_state(context.log, table)) continue;
     if (!check_components(context.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
@@ -218,7 +255,10 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
       plan_plain_groups(planned, mixtureDataTable);
     }
     std::vector<PlannedGroup> groups = std::move(planned.groups);
-    if (groups.empty()) continue;
+    if (groups.empty()) {
+      report_no_group(context.log, table, *plan);
+      continue;
+    }
     size_t size = static_cast<size_t>(table.rowCount + 4) * (table.propertyCount + 2) * (kFieldSize + 1) * groups.size();
     out.put_later(size, [&table, plan = std::move(*plan), groups = std::move(groups)](Output& piece) {
       for (const PlannedGroup& group : groups) write_group(piece, table, plan, group);

@@ -10,6 +10,7 @@
 #include "export/common/property_lookup.h"
 #include "export/common/table_scope.h"
 #include "export/common/pure_table_columns.h"
+#include "export/input_file/group_units.h"
 #include "export/input_file/section_writers.h"
 
 namespace velgrin {
@@ -124,14 +125,23 @@ void plan_property_groups(WriteContext& context, const VocabularyTable& pureData
   for (int i = 0; i < table.propertyCount; ++i) {
     if (i == scan.t.index || i == scan.p.index) continue;
     std::string_view name = column_text(table.properties, i);
-    // The phase does not take part: CP, DEN, VOL, ... take their first row.
-    const VocabularyRow* row = find_data_property(pureDataTable, name, std::nullopt, PropertyRule::NameOnly);
+    // The phase decides the property of CP, DEN, VOL, VIS, K and H.
+    const VocabularyRow* row =
+        find_data_property(pureDataTable, name, column_phase_of(table.phases, i), PropertyRule::AnyCaseAndAnyPhase);
     if (!row || !row->simulatorName) {
       log.warning("Property <%s> not supported by Corvane", name);
       continue;
     }
     PureColumn property;
-    if (!take_property_column(log, context.units, table, i, row->number, property)) continue;
+    property.index = i;
+    if (!find_column_setting(log, context.units, table, i, row->number, property)) continue;
+    const std::string* temperature = scan.t.is_set() ? &scan.t.setting : nullptr;
+    const std::string* pressure = scan.p.is_set() ? &scan.p.setting : nullptr;
+    if (!fits_state_units(log, column_text(table.units, i), name, row->number, property.setting, temperature,
+                          pressure)) {
+      continue;
+    }
+    property.deviation = column_deviation(log, table, i);
     negative.warn(log, table, written_deviations(scan, property));
     groups.push_back(PlannedGroup{++context.section, std::move(property), row->simulatorName});
   }

@@ -18,9 +18,20 @@ struct LookupCase {
 
 TEST(PropertyLookup, EachRuleFindsItsRow) {
   const LookupCase cases[] = {
-      // The phase is ignored and the case too: the first CP row.
-      {pure_data_table, "cp", std::string_view("L"), PropertyRule::NameOnly, "CPV"},
-      {pure_data_table, "Vol", std::nullopt, PropertyRule::NameOnly, "VL"},
+      // Names and phase letters without regard to case; rows for every
+      // phase, or for the column's.
+      {pure_data_table, "cp", std::string_view("L"), PropertyRule::AnyCaseAndAnyPhase, "CPL"},
+      {pure_data_table, "CP", std::string_view("L1"), PropertyRule::AnyCaseAndAnyPhase, "CPL"},
+      {pure_data_table, "h", std::string_view("l2"), PropertyRule::AnyCaseAndAnyPhase, "HL"},
+      {pure_data_table, "CP", std::string_view("S"), PropertyRule::AnyCaseAndAnyPhase, "CPS"},
+      {pure_data_table, "DEN", std::nullopt, PropertyRule::AnyCaseAndAnyPhase, nullptr},
+      {pure_data_table, "DEN", std::string_view("$"), PropertyRule::AnyCaseAndAnyPhase, nullptr},
+      {pure_data_table, "VIS", std::string_view("L"), PropertyRule::AnyCaseAndAnyPhase, "MUL"},
+      {pure_data_table, "VIS", std::string_view("S"), PropertyRule::AnyCaseAndAnyPhase, nullptr},
+      {pure_data_table, "Vol", std::nullopt, PropertyRule::AnyCaseAndAnyPhase, "VL"},
+      {pure_data_table, "VOL", std::string_view("V"), PropertyRule::AnyCaseAndAnyPhase, "VV"},
+      {pure_data_table, "VOL", std::string_view("$"), PropertyRule::AnyCaseAndAnyPhase, nullptr},
+      {pure_data_table, "pvl", std::string_view("$"), PropertyRule::AnyCaseAndAnyPhase, "PL"},
       // Exact names; rows for every phase, or for the column's.
       {pure_data_table, "cp", std::string_view("L"), PropertyRule::NameAndAnyPhase, nullptr},
       {pure_data_table, "CP", std::string_view("L"), PropertyRule::NameAndAnyPhase, "CPL"},

@@ -6,6 +6,7 @@
 #include "support/mixture_tables.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
+#include "units/unit_categories.h"
 
 namespace velgrin {
 namespace {
@@ -49,8 +50,10 @@ TEST(MixtureDataGroups, TablesWithoutComponentsOrPhasesGiveNoGroup) {
   write_mixture_data_groups(context, out, mixture_data_table());
   EXPECT_EQ(out.text(), "");
   EXPECT_EQ(context.section, 0);
+  // Without phases the HE column has no row to look up.
   EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
-            "ERROR  : No components given in TABLE - no DATA GROUP written\n--->\n\n");
+            "ERROR  : No components given in TABLE - no DATA GROUP written\n--->\n\n"
+            "ERROR  : No supported mixture property in TABLE - no DATA GROUP written\n--->\n\n");
 }
 
 // A property without unit, as a mixture data table row of category 0 with a
@@ -69,9 +72,11 @@ TEST(MixtureDataGroups, PropertyWithoutUnitHasNoSetting) {
                         "  DATA     1 300         0.5         -1.25      \n\n");
 }
 
-// Only the STD-DEV line of a vapour group keeps the fillers of an LLE
-// table's missing phase-1 compositions.
-TEST(MixtureDataGroups, VapourGroupDeviationsKeepLeadingLiquidFillers) {
+// Each group's SYSTEM-DEF names the blocks its lines carry, each of a
+// position for every component but the last: the leading group both liquid
+// blocks of an LLE table, though only the second phase has a column, and
+// the vapour group its Y block alone, on both lines.
+TEST(MixtureDataGroups, EachGroupCarriesTheBlocksItsSystemDefNames) {
   test::ScratchDir dir;
   Library lib;
   test::add_mixture_table(lib, {{"A", "B", "C"}, "LLE", {"T", "P", "X", "Y", "DENMX"}, {"$", "$", "L2", "V", "V"},
@@ -80,11 +85,47 @@ TEST(MixtureDataGroups, VapourGroupDeviationsKeepLeadingLiquidFillers) {
   Output out;
   WriteContext context = test::write_context(lib);
   write_mixture_data_groups(context, out, mixture_data_table());
-  EXPECT_NE(out.text().find("  SYSTEM-DEF TPY &\n"), std::string::npos) << out.text();
-  EXPECT_NE(out.text().find("  STD-DEV  1 0.1         1           *           *           *           0.01       \n"
-                            "  DATA     1 300         100         0.2         1.5        \n"),
-            std::string::npos)
-      << out.text();
+  const std::string components = " &\n        A &\n        B &\n        C";
+  EXPECT_EQ(out.text(),
+            "DATA-GROUP DG-1\n"
+            "  IN-UNITS SI TEMPERATURE=K &\n"
+            "              PRESSURE=KPA\n"
+            "  SYSTEM-DEF TPXXY" + components + " &\n        COMPOSITION=MOLE-FRAC\n"
+            "  STD-DEV  1 0.1         1           *           *           *           *           *           *          \n"
+            "  DATA     1 300         100         *           *           0.1         *           0.2         *          \n"
+            "\n"
+            "DATA-GROUP DG-2\n"
+            "  IN-UNITS SI TEMPERATURE=K &\n"
+            "              PRESSURE=KPA &\n"
+            "              MASS-DENSITY='KG/CUM'\n"
+            "  SYSTEM-DEF TPY" + components + " &\n        PROP-LIST=RHOVMX &\n        COMPOSITION=MOLE-FRAC\n"
+            "  STD-DEV  1 0.1         1           *           *           0.01       \n"
+            "  DATA     1 300         100         0.2         *           1.5        \n"
+            "\n");
+}
+
+// A group's IN-UNITS line names one setting per unit category, so a property
+// of the P column's category must share its unit.
+TEST(MixtureDataGroups, PropertyInAnotherUnitThanThePColumnGetsNoGroup) {
+  static constexpr VocabularyRow kRows[] = {{"PBUB", "PBUBMX", kPressure, 'L'}};
+  const VocabularyTable properties(kRows, 1);
+  test::ScratchDir dir;
+  Library lib;
+  test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"T", "P", "X", "PBUB", "PBUB"}, {"$", "$", "L", "L", "L"},
+                                {"K", "bar", "mol/mol", "Pa", "bar"}, {}, {{300, 1, 0.5, 90000, 0.9}}, {}, ""});
+  Output out;
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_groups(context, out, properties);
+  EXPECT_EQ(out.text(), "DATA-GROUP DG-1\n"
+                        "  IN-UNITS SI TEMPERATURE=K &\n"
+                        "              PRESSURE=BAR &\n"
+                        "              PRESSURE=BAR\n"
+                        "  SYSTEM-DEF TPX &\n        A &\n        B &\n        PROP-LIST=PBUBMX &\n"
+                        "        COMPOSITION=MOLE-FRAC\n"
+                        "  DATA     1 300         1           0.5         0.9        \n\n");
+  EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
+            "WARNING: Unit <Pa> for property <PBUB> differs from PRESSURE=BAR in this DATA GROUP - no DATA GROUP "
+            "written\n");
 }
 
 }  // namespace
