@@ -109,15 +109,18 @@ const char* column_kind(const VocabularyTable& variables, std::string_view prope
   return nullptr;
 }
 
+std::optional<std::string> column_unit_setting(Log& log, const MixtureTableRecord& table, int column, int category,
+                                               double& factor) {
+  std::optional<std::string> setting = find_unit_setting(column_unit(table, column), category, factor);
+  if (!setting) warn_unit(log, table, column);
+  return setting;
+}
+
 bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, int category,
                        std::optional<std::string>& setting, double& factor) {
   if (setting) return true;
-  setting = find_unit_setting(column_unit(table, column), category, factor);
-  if (!setting) {
-    warn_unit(log, table, column);
-    return false;
-  }
-  return true;
+  setting = column_unit_setting(log, table, column, category, factor);
+  return setting.has_value();
 }
 
 CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table, int column,

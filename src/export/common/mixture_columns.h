@@ -81,6 +81,11 @@ std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const Mixtur
 // compared without regard to case, or none.
 const char* column_kind(const VocabularyTable& variables, std::string_view property);
 
+// The column's unit setting in the category, with its factor; none, after
+// the unit warning, when the category does not list the unit.
+std::optional<std::string> column_unit_setting(Log& log, const MixtureTableRecord& table, int column, int category,
+                                               double& factor);
+
 // The first column of a kind whose unit is in the category sets the unit of
 // the kind; false, with the unit warning, while a column's unit is refused.
 bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, int category,
