@@ -5,7 +5,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "platform/file_identity.h"
+#include "platform/files.h"
 #include "text/text.h"
 #include "files.h"
 #include "report.h"

@@ -3,6 +3,7 @@
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
 #include "export/common/workers.h"
+#include "platform/files.h"
 #include "export/common/write_context.h"
 #include "export/input_file/section_writers.h"
 #include "text/text.h"
@@ -75,12 +76,25 @@ void upper_case_output_ids(Store& store) {
 }
 
 int write_export_file(const ExportContext& context, const char* path, int mode) {
-  // Declared first, so that no piece is still being put together when the
-  // output goes; every piece is done before the store is emptied.
+  // A run that fails once the file is opened, because a write failed or the
+  // memory ran out, leaves none of it behind. Declared first, so that the
+  // file is closed when it goes.
+  struct RemoveUnlessKept {
+    const char* path;
+    bool keep = false;
+    ~RemoveUnlessKept() {
+      if (!keep) remove_regular_file(path);
+    }
+  } file{path};
+  // Declared before the output, so that no piece is still being put
+  // together when the output goes; every piece is done before the store is
+  // emptied.
   Workers workers(kExportWorkers);
   Output out;
   out.use_workers(&workers);
   if (!out.open(path)) {
+    // An existing file that cannot be opened is not this run's to remove.
+    file.keep = true;
     LogLineScope aboutOutput(context.log, kAboutOutputFile);
     context.log.error("Unable to open Export File");
     return -1;
@@ -92,6 +106,7 @@ int write_export_file(const ExportContext& context, const char* path, int mode) 
     context.log.error("Unable to write Export File");
     return -1;
   }
+  file.keep = true;
   return 0;
 }
 

@@ -18,4 +18,11 @@ using LargeMemory = std::unique_ptr<void, FreeLargeMemory>;
 // is not enough memory.
 LargeMemory allocate_large(std::size_t& bytes);
 
+// For tests, which make every run meet a failed allocation in turn: the
+// n-th call of allocate_large from now on, on whatever thread, gives
+// nullptr, and only that one (0: none does).
+void fail_large_allocation(std::size_t n);
+// How many calls of allocate_large were made since fail_large_allocation.
+std::size_t large_allocations();
+
 }  // namespace velgrin

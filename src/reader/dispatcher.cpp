@@ -120,12 +120,13 @@ const DispatchRow* find_row(ParagraphKind paragraph, std::string_view line) {
 }
 
 // Handlers may fail to allocate; the line is then dropped like any refused
-// line and the reading goes on.
+// line and the reading goes on, but nothing will be written from it.
 template <class Call>
 LineResult call_handler(ReaderState& reader, int lineNumber, Call call) {
   try {
     return call();
   } catch (const std::bad_alloc&) {
+    reader.outOfMemory = true;
     reader.context.log.error("LINE %d - unable to allocate memory!", lineNumber);
     return LineResult::Refused;
   }

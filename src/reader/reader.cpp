@@ -262,7 +262,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
     return -1;
   }
   if (result == 0) end_of_input(state);
-  return result;
+  return state.outOfMemory ? -1 : result;
 }
 
 }  // namespace velgrin

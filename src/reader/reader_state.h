@@ -79,6 +79,9 @@ struct ReaderState {
   // The open block's handler, once its data call said that the block's DATA
   // rows may come to it straight from the reader.
   BlockHandler* dataRows = nullptr;
+  // A line was left out for want of memory: the reading goes on, so that
+  // every other message is logged, but the read fails.
+  bool outOfMemory = false;
 
   std::unique_ptr<BlockHandler> sourceKey;
   std::unique_ptr<BlockHandler> component;

@@ -1,7 +1,10 @@
 #include "session/library.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "export/export_driver.h"
-#include "platform/file_identity.h"
+#include "platform/files.h"
 #include "reader/reader.h"
 
 namespace velgrin {
@@ -21,11 +24,20 @@ int Library::run(const char* input, const char* output, int mode, bool check) {
       lib.runningOn_.store(std::thread::id());
     }
   } leave{*this};
-  return run_alone(input, output, mode, check);
+  try {
+    return run_alone(input, output, mode, check);
+  } catch (const std::bad_alloc&) {
+    report_out_of_memory();
+  } catch (const std::length_error&) {
+    // A container asked for more than it can hold.
+    report_out_of_memory();
+  }
+  return -1;
 }
 
 int Library::run_alone(const char* input, const char* output, int mode, bool check) {
   log.start_run();
+  lastLineRead_ = 0;
   empty_store();
   const bool writes = mode == 0 || mode == 1;
   // Writing the output over the input would destroy the input; the run
@@ -37,6 +49,7 @@ int Library::run_alone(const char* input, const char* output, int mode, bool che
   }
   // What no writer will read is not kept: a check of a large file stays quick.
   if (read(input, writes) < 0) return -1;
+  lastLineRead_ = log.line();
   if (writes) {
     // A writer's message is about the whole input until it names its record.
     log.set_line(kAboutInputFile);
@@ -50,6 +63,19 @@ int Library::run_alone(const char* input, const char* output, int mode, bool che
 int Library::read(const char* input, bool keepRecords) {
   ReadContext context{store, log, host, standingAnswer, keepRecords};
   return read_ppdx(context, reader, input);
+}
+
+// A record's line is forgotten as the failure unwinds its writer: a
+// writer's failure is told at the last line read, which the echo line
+// shows. Without memory the message itself may be lost; the run fails all
+// the same.
+void Library::report_out_of_memory() noexcept {
+  try {
+    const int line = log.line() > 0 ? log.line() : lastLineRead_;
+    LogLineScope about(log, line);
+    log.error("LINE %d - unable to allocate memory!", line);
+  } catch (...) {
+  }
 }
 
 void Library::empty_store() {

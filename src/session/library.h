@@ -50,6 +50,10 @@ struct Library {
  private:
   int run_alone(const char* input, const char* output, int mode, bool check);
   void empty_store();
+  void report_out_of_memory() noexcept;
+
+  // The input line dispatched last, which the writers' messages echo.
+  int lastLineRead_ = 0;
 
   std::mutex runs_;
   // The thread whose call holds runs_, if any.

@@ -3,12 +3,18 @@
 // run after a fault, in the same library object, must start clean.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
+
+#include "platform/large_memory.h"
 #include "support/test_support.h"
 
 namespace velgrin {
@@ -164,6 +170,80 @@ TEST(Faults, FailedRunLeavesTheNextRunClean) {
     }
   }
 }
+
+// kCleanInput and a table long enough for the store to take several large
+// blocks, and for the reader and the writers to work on several threads.
+std::string input_of_many_blocks() {
+  std::string text = kCleanInput;
+  text += "PURE-COMP-DATA\nTABLE\nCOMPONENT ethanol\nPROPERTY T PVL\nUNIT K kPa\n";
+  for (int i = 0; i < 60000; ++i) text += "DATA " + std::to_string(300 + i % 100) + " " + std::to_string(i) + "\n";
+  for (int i = 0; i < 3000; ++i) text += "CID c" + std::to_string(i) + "\nEND\n";
+  return text + "END\nEND\n";
+}
+
+// Every large allocation of a conversion fails in turn, the first, then the
+// second, and so on: each run either converts as if nothing had failed, or
+// fails with the allocation message, writes no output and keeps no memory.
+TEST(Faults, EveryLargeAllocationMayFail) {
+  test::ScratchDir dir;
+  test::write_file("in.ppdx", input_of_many_blocks());
+  for (int mode : {0, 1}) {
+    Library clean;
+    ASSERT_EQ(clean.run("in.ppdx", "clean.out", mode), 0);
+    const std::string expected = test::read_file("clean.out");
+    const std::string expectedLog = log_text();
+    size_t failed = 0;
+    for (size_t n = 1;; ++n) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", allocation " + std::to_string(n) + " fails");
+      std::remove("IKERROR.LOG");
+      std::remove("out.txt");
+      Library lib;
+      fail_large_allocation(n);
+      int result = lib.run("in.ppdx", "out.txt", mode);
+      const size_t made = large_allocations();
+      fail_large_allocation(0);
+      EXPECT_EQ(lib.store.tableCells.reserved_bytes(), 0u);
+      EXPECT_EQ(lib.store.components.count(), 0u);
+      if (made < n) {
+        // Not one failed: the run is the clean one.
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(test::read_file("out.txt"), expected);
+        EXPECT_EQ(log_text(), expectedLog);
+        break;
+      }
+      ++failed;
+      EXPECT_EQ(result, -1);
+      EXPECT_NE(log_text().find("unable to allocate memory!"), std::string::npos) << log_text();
+      EXPECT_FALSE(test::file_exists("out.txt"));
+      if (n == 1) expect_next_run_clean(lib);
+    }
+    EXPECT_GT(failed, 3u);
+  }
+}
+
+#if defined(__linux__)
+// A file size limit makes the writes of a long output fail part way, as a
+// full disk does; the run fails and leaves no part of the file.
+void convert_past_the_file_size_limit(int mode) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{64 << 10, 64 << 10};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+  Library lib;
+  int result = lib.run("in.ppdx", "out.txt", mode);
+  const std::string told = "ERROR  : Unable to write Export File\n--->END\n\n";
+  const std::string log = log_text();
+  bool toldLast = log.size() > told.size() && log.compare(log.size() - told.size(), told.size(), told) == 0;
+  std::_Exit(result == -1 && toldLast && !test::file_exists("out.txt") ? 0 : 1);
+}
+
+TEST(FaultsDeathTest, AFailedWriteLeavesNoOutput) {
+  test::ScratchDir dir;
+  test::write_file("in.ppdx", input_of_many_blocks());
+  for (int mode : {0, 1}) {
+    EXPECT_EXIT(convert_past_the_file_size_limit(mode), ::testing::ExitedWithCode(0), "") << mode;
+  }
+}
+#endif
 
 struct CutOff {
   const char* name;

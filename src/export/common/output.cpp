@@ -23,10 +23,10 @@ Output::Output() : buffer_(kBufferSize), next_(buffer_.data()), end_(buffer_.dat
 Output::Output(std::vector<char> buffer)
     : piece_(true), buffer_(std::move(buffer)), next_(buffer_.data()), end_(buffer_.data() + buffer_.size()) {}
 
+// An output still open belongs to a run that failed, whose file goes: what
+// it has not written is dropped, and nothing here may throw.
 Output::~Output() {
-  if (!file_) return;
-  flush();
-  std::fclose(file_);
+  if (file_) std::fclose(file_);
 }
 
 bool Output::open(const char* path) {

@@ -25,6 +25,7 @@ class Output : private FormatSink {
   Output();  // writes into text()
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
+  // Text not written by close() is dropped. Never throws.
   ~Output();
 
   // Creates or truncates the file; false when it cannot be opened.

@@ -1,4 +1,6 @@
-#include "platform/file_identity.h"
+#include "platform/files.h"
+
+#include <cstdio>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -65,6 +67,11 @@ bool same_existing_file(const char* a, const char* b) {
   FileId first;
   FileId second;
   return file_id(a, first) && file_id(b, second) && first == second;
+}
+
+void remove_regular_file(const char* path) {
+  FileId id;
+  if (path && file_id(path, id)) std::remove(path);
 }
 
 }  // namespace velgrin
