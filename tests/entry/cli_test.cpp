@@ -375,5 +375,20 @@ TEST(Cli, SharedLibraryExportsOnlyVelgrin) {
   EXPECT_EQ(test::read_file("symbols.txt"), "Velgrin\n");
 }
 
+// The command's databank file belongs to the command and the tests, not to
+// the library.
+TEST(Cli, SharedLibraryHoldsNoDatabankFileReader) {
+#ifdef _WIN32
+  GTEST_SKIP() << "reads ELF symbols; tests/windows checks velgrin.dll";
+#endif
+  test::ScratchDir dir;
+  std::string command = std::string("nm -C ") + VELGRIN_SHARED_LIB + " > symbols.txt";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "nm not available";
+  std::string symbols = test::read_file("symbols.txt");
+  ASSERT_NE(symbols.find("velgrin::read_ppdx("), std::string::npos) << "no symbols listed";
+  EXPECT_EQ(symbols.find("read_databank_file"), std::string::npos);
+  EXPECT_EQ(symbols.find("parse_databank"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velgrin

@@ -1,8 +1,8 @@
 #!/bin/sh
 # check_dll.sh OBJDUMP BUILD_DIR: velgrin.dll is a PE32+ x86-64 DLL that
 # exports Velgrin alone, imports the host functions by name from the host's
-# DLLs, and, like every DLL and program of the build, needs no DLL beyond
-# Windows' own and the host's.
+# DLLs, holds no databank file reader, and, like every DLL and program of the
+# build, needs no DLL beyond Windows' own and the host's.
 objdump=$1
 dir=$2
 failed=0
@@ -26,6 +26,12 @@ for want in "tavik.dll TavikLookupCas" "tavik.dll TavikAskUser" \
             "QuillonDll.dll GetQuillonStringEx" "Brenvo.dll BrenvoGetVersionString"; do
   imports "$dll" | grep -qx "$want" || fail "velgrin.dll does not import ${want#* } from ${want% *} by name"
 done
+
+# The command's databank file stays out of the DLL; its symbols are in the
+# debug file.
+if "$objdump" -t "$dll.debug" | grep -q 'read_databank_file'; then
+  fail "velgrin.dll holds the command's databank file reader"
+fi
 
 for file in "$dir"/*.dll "$dir"/*.exe; do
   for needed in $("$objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
