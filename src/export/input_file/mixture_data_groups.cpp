@@ -177,12 +177,9 @@ struct TableGroups {
   const MixtureColumnPlan& plan;
   int& section;
   std::vector<PlannedGroup> groups;
-  NegativeDeviations negative;
 
-  // The group's negative deviations are reported before it is written.
   void add(const std::optional<GroupProperty>& property) {
     GroupShape shape = group_shape(table, plan, property ? &*property : nullptr);
-    negative.warn(log, table, written_deviations(shape.layout.deviation));
     groups.push_back(PlannedGroup{++section, std::move(shape.systemDef), property, std::move(shape.layout)});
   }
 };
@@ -248,7 +245,7 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
     if (!check_components(context.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
-    TableGroups planned{context.log, table, *plan, context.section, {}, {}};
+    TableGroups planned{context.log, table, *plan, context.section, {}};
     if (plan->used_count() == 4 && table.propertyCount > 4) {
       plan_leading_groups(planned, mixtureDataTable);
     } else {
@@ -259,6 +256,10 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
       report_no_group(context.log, table, *plan);
       continue;
     }
+    // Once every column's own messages are logged, each group's negative
+    // deviations, for the columns it writes.
+    NegativeDeviations negative;
+    for (const PlannedGroup& group : groups) negative.warn(context.log, table, written_deviations(group.layout.deviation));
     size_t size = static_cast<size_t>(table.rowCount + 4) * (table.propertyCount + 2) * (kFieldSize + 1) * groups.size();
     out.put_later(size, [&table, plan = std::move(*plan), groups = std::move(groups)](Output& piece) {
       for (const PlannedGroup& group : groups) write_group(piece, table, plan, group);

@@ -121,7 +121,6 @@ std::vector<WrittenDeviations> written_deviations(const StateScan& scan, const P
 void plan_property_groups(WriteContext& context, const VocabularyTable& pureDataTable,
                           const PureTableRecord& table, const StateScan& scan, std::vector<PlannedGroup>& groups) {
   Log& log = context.log;
-  NegativeDeviations negative;
   for (int i = 0; i < table.propertyCount; ++i) {
     if (i == scan.t.index || i == scan.p.index) continue;
     std::string_view name = column_text(table.properties, i);
@@ -142,7 +141,6 @@ void plan_property_groups(WriteContext& context, const VocabularyTable& pureData
       continue;
     }
     property.deviation = column_deviation(log, table, i);
-    negative.warn(log, table, written_deviations(scan, property));
     groups.push_back(PlannedGroup{++context.section, std::move(property), row->simulatorName});
   }
 }
@@ -158,13 +156,13 @@ void write_table_groups(WriteContext& context, Output& out, const VocabularyTabl
   const char* state = state_definition(log, scan);
   if (!state) return;
   std::vector<PlannedGroup> groups;
-  if (scan.stateColumns == table.propertyCount) {
-    NegativeDeviations().warn(log, table, written_deviations(scan, PureColumn()));
-    groups.push_back(PlannedGroup{++context.section, {}, nullptr});
-  } else {
-    plan_property_groups(context, pureDataTable, table, scan, groups);
-  }
+  if (scan.stateColumns == table.propertyCount) groups.push_back(PlannedGroup{++context.section, {}, nullptr});
+  else plan_property_groups(context, pureDataTable, table, scan, groups);
   if (groups.empty()) return;
+  // Once every column's own messages are logged, each group's negative
+  // deviations, for the columns it writes.
+  NegativeDeviations negative;
+  for (const PlannedGroup& planned : groups) negative.warn(log, table, written_deviations(scan, planned.property));
   size_t size = static_cast<size_t>(table.rowCount + 4) * kRowSize * groups.size();
   out.put_later(size, [&table, scan = std::move(scan), state, groups = std::move(groups)](Output& piece) {
     for (const PlannedGroup& planned : groups) {
