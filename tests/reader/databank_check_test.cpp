@@ -1,5 +1,6 @@
 // The databank question of CAS-NR lines, with a host that stands in for the
 // databank and the user.
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -57,7 +58,8 @@ class DatabankCheck : public test::ReadTest {
   std::map<std::string, BankEntry> bank = {
       {"7732-18-5", {1, "H2O", "WATER-DB"}},      {"64-17-5", {1, "C2H5OH", "ETHANOL-DB"}},
       {"67-56-1", {1, "METHANOL", "METH-ALIAS"}}, {"71-43-2", {2, "IGNORED", "BENZ-ALIAS"}},
-      {"74-82-8", {7, "CH4", "NOT-USED"}},
+      {"74-82-8", {7, "CH4", "NOT-USED"}},        {"7440-37-1", {1, "Ar gas", "ARGON-DB"}},
+      {"7782-44-7", {1, "h2o", "NOT-WATER"}},
   };
   std::vector<int> answers;
   std::vector<std::string> lookups;
@@ -120,7 +122,8 @@ TEST_F(DatabankCheck, YesToAllTakesEveryNameAndLastsOneFile) {
   read("COMP-DEF\nCID water\nCAS-NR 7732-18-5\nEND\nCID methanol\nCAS-NR 67-56-1\nEND\nEND\n");
   EXPECT_EQ(questions.size(), 1u);
   EXPECT_EQ(output_ids(), (std::vector<std::string>{"H2O", "METHANOL"}));
-  // The next file asks again.
+  // The next file asks again; its run starts with an empty store.
+  lib.store.clear();
   answers = {2};
   read("COMP-DEF\nCID water2\nCAS-NR 7732-18-5\nEND\nEND\n");
   EXPECT_EQ(questions.size(), 2u);
@@ -165,6 +168,72 @@ TEST_F(DatabankCheck, ATakenNameFreesTheFormerId) {
   answers = {1};
   read("COMP-DEF\nCID water\nEND\nCID water\nCAS-NR 7732-18-5\nEND\nCID water\nEND\nEND\n");
   EXPECT_EQ(output_ids(), (std::vector<std::string>{"WATER", "H2O", "WATER-1"}));
+}
+
+// A databank name that is already another component's ID is not taken, so that
+// no two components share one ID; nothing is asked about it.
+TEST_F(DatabankCheck, ANameThatIsAnotherComponentsIdIsNotTaken) {
+  struct Case {
+    const char* what;
+    std::string ppdx;
+    std::vector<int> answers;
+    size_t questionsAsked;
+    std::vector<std::string> ids;
+    std::vector<std::string> aliases;
+    test::Messages messages;
+  };
+  auto warning = [](int line, const std::string& cid) {
+    return "LINE " + std::to_string(line) + " - databank name <H2O> for component <" + cid +
+           "> is the ID of another component - not taken";
+  };
+  const std::string kWaterTwice =
+      "COMP-DEF\nCID H2O\nCAS-NR 7732-18-5\nEND\nCID WATER\nCAS-NR 7732-18-5\nEND\nEND\n";
+  const std::string kTakenThenAgain =
+      "COMP-DEF\nCID water\nCAS-NR 7732-18-5\nEND\nCID aqua\nCAS-NR 7732-18-5\nEND\nEND\n";
+  const Case cases[] = {
+      {"a file that gives water twice", kWaterTwice, {1}, 0, {"H2O", "WATER"}, {"WATER-DB", "WATER-DB"},
+       {warning(6, "WATER")}},
+      {"under a standing Yes to all", kTakenThenAgain, {3}, 1, {"H2O", "AQUA"}, {"WATER-DB", "WATER-DB"},
+       {warning(6, "aqua")}},
+      {"before an asked Yes", kTakenThenAgain, {1, 1}, 1, {"H2O", "AQUA"}, {"WATER-DB", "WATER-DB"},
+       {warning(6, "aqua")}},
+      {"under a standing No to all: nothing to take", kTakenThenAgain, {4}, 1, {"WATER", "AQUA"},
+       {"WATER-DB", "WATER-DB"}, {}},
+      {"another component's ID but for case", "COMP-DEF\nCID H2O\nEND\nCID oxygen\nCAS-NR 7782-44-7\nEND\nEND\n",
+       {1}, 0, {"H2O", "OXYGEN"}, {"", "NOT-WATER"},
+       {warning(5, "oxygen")}},
+      {"an ID that is free", "COMP-DEF\nCID H2O\nEND\nCID meoh\nCAS-NR 67-56-1\nEND\nEND\n", {1}, 1,
+       {"H2O", "METHANOL"}, {"", "METH-ALIAS"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib.store.clear();
+    std::remove("IKERROR.LOG");
+    questions.clear();
+    answers = c.answers;
+    read(c.ppdx);
+    EXPECT_EQ(questions.size(), c.questionsAsked);
+    EXPECT_EQ(output_ids(), c.ids);
+    std::vector<std::string> aliases;
+    for (const ComponentRecord& component : lib.store.components) aliases.push_back(component.alias);
+    EXPECT_EQ(aliases, c.aliases);
+    EXPECT_EQ(messages(), c.messages);
+  }
+}
+
+// The databank's name becomes an ID as a CID does: blanks turn into hyphens,
+// since a blank would split the ID in both outputs, and letters are upper case.
+TEST_F(DatabankCheck, TheNameIsMadeAnIdAsACidIs) {
+  answers = {1};
+  read("COMP-DEF\nCID argon\nCAS-NR 7440-37-1\nEND\nCID AR-GAS\nEND\nEND\n");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].text, "[argon|AR-GAS|AR-GAS|argon]");
+  EXPECT_EQ(output_ids(), (std::vector<std::string>{"AR-GAS", "AR-GAS-1"}));
+  // So a name that is the component's ID but for case asks nothing.
+  lib.store.clear();
+  read("COMP-DEF\nCID H2O\nCAS-NR 7782-44-7\nEND\nEND\n");
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_EQ(lib.store.components.last().outputId, "H2O");
 }
 
 }  // namespace

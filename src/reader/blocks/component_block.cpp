@@ -28,6 +28,7 @@ constexpr const char* kDatabankName = "MAINDB";
 constexpr const char* kAnswerButtons[] = {" Y\\es ", " N\\o ", "Yes to a\\ll", "No\\ to all"};
 constexpr int kAnswerYes = 1;
 constexpr int kAnswerYesToAll = 3;
+constexpr int kAnswerNoToAll = 4;
 constexpr int kQuestionText = 1133;
 constexpr int kQuestionTitle = 1134;
 
@@ -147,7 +148,7 @@ class ComponentHandler : public BlockHandler {
     if (split_fields(line, fields, 2, kBlankSeparated) == 2) {
       copy_bounded(context_.log, current_->casNumber, fields[1], 12, lineNumber);
     }
-    if (!current_->casNumber.empty()) check_databank(*current_);
+    if (!current_->casNumber.empty()) check_databank(*current_, lineNumber);
     return LineResult::Taken;
   }
 
@@ -190,9 +191,9 @@ class ComponentHandler : public BlockHandler {
   }
 
   // Asks the host's databank for the names of the component's CAS number and,
-  // when it knows the component under another name, asks the user whether to
-  // take that name as the output ID.
-  void check_databank(ComponentRecord& component) {
+  // when it knows the component under another name that no other component
+  // has as its ID, asks the user whether to take that name as the output ID.
+  void check_databank(ComponentRecord& component, int lineNumber) {
     // The host fills at most 8 and 16 characters; the ends stay NUL whatever
     // it writes.
     char name[9] = {};
@@ -204,24 +205,40 @@ class ComponentHandler : public BlockHandler {
       return;
     }
     if (found != 1) return;
-    int answer = context_.standingAnswer;
-    if (answer == 0) {
-      if (component.outputId == name) {
-        component.alias = alias;
-        return;
-      }
-      answer = ask_user(component.cid, name);
-      if (answer >= kAnswerYesToAll) context_.standingAnswer = answer;
-    }
-    if (answer == kAnswerYes || answer == kAnswerYesToAll) {
-      context_.store.set_output_id(component, name);
+    // Made an ID the way a CID is: a blank would split the ID in the output.
+    std::string id(name);
+    blanks_to_dashes(id);
+    upper_in_place(id);
+    // Two components under one ID would be read as one by the simulator.
+    if (context_.standingAnswer != kAnswerNoToAll && is_another_components_id(component, id)) {
+      context_.log.warning(
+          "LINE %d - databank name <%s> for component <%s> is the ID of another component - not taken", lineNumber, id,
+          component.cid);
+    } else if (takes_name(component, id)) {
+      context_.store.set_output_id(component, id);
       // The component's former ID may be free again.
       for (auto& hints : nextCandidate_) hints.clear();
     }
     component.alias = alias;
   }
 
-  int ask_user(const std::string& cid, const char* name) {
+  // Output IDs are unique, so the component's own ID is held by no other.
+  bool is_another_components_id(const ComponentRecord& component, const std::string& id) const {
+    return !iequals(id, component.outputId) && context_.store.output_id_exists(id);
+  }
+
+  // Whether the user, now or by an earlier "to all", takes the name as the ID.
+  bool takes_name(const ComponentRecord& component, const std::string& id) {
+    int answer = context_.standingAnswer;
+    if (answer == 0) {
+      if (component.outputId == id) return false;
+      answer = ask_user(component.cid, id);
+      if (answer >= kAnswerYesToAll) context_.standingAnswer = answer;
+    }
+    return answer == kAnswerYes || answer == kAnswerYesToAll;
+  }
+
+  int ask_user(const std::string& cid, const std::string& name) {
     const char* questionText = context_.host.messageText(kQuestionText);
     const char* title = context_.host.messageText(kQuestionTitle);
     // The host's text has a slot for each of the four texts; it is not read
