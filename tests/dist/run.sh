@@ -10,8 +10,8 @@
 #     check_tree.sh.
 #   velgrin-VERSION-windows-x86_64.zip: exactly its files; under Wine its
 #     velgrin.exe, alone in its folder, converts the examples as the Linux
-#     command does and passes check_cli.sh, and the host test program
-#     converts the fixtures with its velgrin.dll beside the stand-ins.
+#     command does, output and log, and passes check_cli.sh, and the host test
+#     program converts the fixtures with its velgrin.dll beside the stand-ins.
 set -eu
 dist=$(cd "$1" && pwd)
 linux_build=$(cd "$2" && pwd)
@@ -43,7 +43,8 @@ stripped() {
 }
 
 # convert_examples OUT RUN...: converts every example in both modes with the
-# command RUN into OUT/NAME.MODE; each run succeeds and logs nothing.
+# command RUN into OUT/NAME.MODE, its log, if any, into OUT/NAME.MODE.log;
+# each run succeeds.
 convert_examples() {
   out=$1
   shift
@@ -55,8 +56,9 @@ convert_examples() {
       mkdir "$tmp/work"
       (cd "$tmp/work" && "$@" --mode $mode "$input" "result" >/dev/null 2>&1) ||
         fail "$* --mode $mode $name.ppdx failed"
-      [ ! -s "$tmp/work/IKERROR.LOG" ] || fail "$* --mode $mode $name.ppdx logged: $(cat "$tmp/work/IKERROR.LOG")"
+      [ -s "$tmp/work/result" ] || fail "$* --mode $mode $name.ppdx wrote nothing"
       mv "$tmp/work/result" "$out/$name.$mode"
+      [ ! -f "$tmp/work/IKERROR.LOG" ] || mv "$tmp/work/IKERROR.LOG" "$out/$name.$mode.log"
     done
   done
 }
@@ -112,6 +114,8 @@ wine_run() { "$tmp/wine" "$@"; }
 said=$(wine_run "$unpacked/velgrin.exe" --version | tr -d '\r') || fail "velgrin.exe does not run"
 [ "$said" = "velgrin $version" ] || fail "velgrin.exe --version says '$said'"
 convert_examples "$tmp/windows" wine_run "$unpacked/velgrin.exe"
+[ "$(ls "$tmp/linux")" = "$(ls "$tmp/windows")" ] ||
+  fail "velgrin.exe writes the files $(ls "$tmp/windows" | tr '\n' ' '), the Linux command $(ls "$tmp/linux" | tr '\n' ' ')"
 for linux in "$tmp"/linux/*; do
   perl -pe 's/\n/\r\n/' "$linux" > "$tmp/expected"
   cmp -s "$tmp/expected" "$tmp/windows/$(basename "$linux")" ||
