@@ -226,7 +226,7 @@ int PhysicalLineReader::read(std::string_view& line) {
   return status;
 }
 
-int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) {
+int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path, ThreadPool& threads) {
   context.versionCode = 14;
   context.rowAhead = nullptr;
   ReaderState state(context, setup.handlers);
@@ -245,7 +245,7 @@ int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path) 
   int reading = 1;
   int result;
   try {
-    LineBlocks reader(file.get(), readAhead, context.keepRecords);
+    LineBlocks reader(file.get(), readAhead, context.keepRecords, threads);
     result = read_lines(state, reader, readAhead.mostLines, tooLongLine, reading);
   } catch (const std::bad_alloc&) {
     // The blocks read ahead need memory of their own: without it the rest

@@ -9,11 +9,13 @@
 
 namespace velgrin {
 
+class ThreadPool;
+
 // Reads the whole PPDX file into the context's store. 0, or -1 when the file
 // cannot be read or a line is too long. Without the context's keepRecords,
 // for a run that writes nothing, only the components and source keys are
-// kept.
-int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path);
+// kept. A large file is read with the help of the pool's threads.
+int read_ppdx(ReadContext& context, const ReaderSetup& setup, const char* path, ThreadPool& threads);
 
 // Routes one logical line; lineNumber is that of its last physical line.
 void dispatch_line(ReaderState& reader, std::string_view line, int lineNumber);

@@ -45,9 +45,10 @@ enum class BlockKind {
 // reading stops before they could overflow.
 constexpr int kMostLines = 2000000000;
 
-// How the input is read ahead: in blocks of blockSize bytes, each split
-// among workers threads (0: one a core, at most 8; 1: no threads at all);
-// and how many physical lines are read at most (a test sets fewer).
+// How the input is read ahead: in blocks of blockSize bytes, each split into
+// up to `workers` pieces, read on the library's threads (0: as many as it
+// has, one at least; 1: no threads at all; a small block is one piece); and
+// how many physical lines are read at most (a test sets fewer).
 struct ReadAhead {
   size_t blockSize = size_t{2} << 20;
   unsigned workers = 0;

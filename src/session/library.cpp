@@ -38,6 +38,12 @@ int Library::run(const char* input, const char* output, int mode, bool check) {
 int Library::run_alone(const char* input, const char* output, int mode, bool check) {
   log.start_run();
   lastLineRead_ = 0;
+  // The host may unload the library once the call returns: no thread of
+  // its own may outlive it, on any way out.
+  struct StopThreads {
+    ThreadPool& threads;
+    ~StopThreads() { threads.stop(); }
+  } stopThreads{threads};
   empty_store();
   const bool writes = mode == 0 || mode == 1;
   // Writing the output over the input would destroy the input; the run
@@ -62,7 +68,7 @@ int Library::run_alone(const char* input, const char* output, int mode, bool che
 
 int Library::read(const char* input, bool keepRecords) {
   ReadContext context{store, log, host, standingAnswer, keepRecords};
-  return read_ppdx(context, reader, input);
+  return read_ppdx(context, reader, input, threads);
 }
 
 // A record's line is forgotten as the failure unwinds its writer: a

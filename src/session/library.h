@@ -10,6 +10,7 @@
 
 #include "host/host_interface.h"
 #include "log/log.h"
+#include "platform/thread_pool.h"
 #include "reader/reader_state.h"
 #include "store/store.h"
 #include "units/unit_cache.h"
@@ -36,6 +37,9 @@ struct Library {
   // its runs leaves the memory to its end, which frees it all at once.
   bool emptyAfterRun = true;
 
+  // The threads that help the reader and the writers with a large file;
+  // every one has ended when a run returns.
+  ThreadPool threads;
   Store store;
   Log log;
   HostInterface host;

@@ -204,7 +204,7 @@ TEST(Dispatcher, VersionLineSelectsTheLayoutForOneRun) {
   ReadContext context{lib.store, lib.log, lib.host, lib.standingAnswer};
   auto read = [&](const std::string& ppdx) {
     test::write_file("version.ppdx", ppdx);
-    read_ppdx(context, lib.reader, "version.ppdx");
+    read_ppdx(context, lib.reader, "version.ppdx", lib.threads);
     return context.versionCode;
   };
   EXPECT_EQ(read("VERSION PPDX 1.6\n"), 16);

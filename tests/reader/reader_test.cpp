@@ -174,7 +174,8 @@ TEST(Reader, BulkScanReadsAsOneCharacterAtATime) {
     ASSERT_NE(file, nullptr);
     const ReadAhead& readAhead = kReadAheads[round % std::size(kReadAheads)];
     {
-      LineBlocks blocks(file, readAhead, true);
+      ThreadPool threads;
+      LineBlocks blocks(file, readAhead, true, threads);
       CharacterReader again(text);
       RowFields row;
       int expected;

@@ -1,13 +1,9 @@
 #include "reader/lines/line_blocks.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <exception>
-#include <functional>
-#include <mutex>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -25,7 +21,6 @@ struct LineBlocks::Block {
     std::vector<Line> lines;
     std::vector<double> values;
     size_t used = 0;  // of values
-    std::exception_ptr failure;
   };
 
   std::unique_ptr<char[]> text;
@@ -44,7 +39,10 @@ namespace {
 
 using Block = LineBlocks::Block;
 
-constexpr unsigned kMostWorkers = 8;
+// A piece is worth a thread of its own from this size on: a small input is
+// read in one piece, on the caller's thread. Blocks smaller than this many
+// pieces, as in tests, are split all the same.
+constexpr size_t kLeastPiece = size_t{64} << 10;
 // A line of 80 characters and its line end, so that a block without a line
 // feed before the end of the input is a too long line.
 constexpr size_t kLeastBlock = kMaxPhysicalLine + 2;
@@ -54,9 +52,9 @@ constexpr size_t kFirstFill = size_t{128} << 10;
 // The values of a piece are counted in 32 bits.
 constexpr size_t kMostBlock = size_t{1} << 30;
 
-unsigned worker_count(unsigned asked) {
+unsigned worker_count(unsigned asked, const ThreadPool& threads) {
   if (asked > 0) return asked;
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+  return std::max(1u, threads.most());
 }
 
 size_t after_last_line_feed(const char* text, size_t size) {
@@ -127,129 +125,36 @@ void split_pieces(Block& block, size_t count) {
 
 }  // namespace
 
-// The threads that read the pieces of each block with the thread that asks:
-// started with the first block of several pieces and kept to the end of the
-// reading, as starting them for every block costs more than a piece takes.
-class LineBlocks::PieceThreads {
- public:
-  explicit PieceThreads(unsigned most) : most_(most) {}
-  ~PieceThreads() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    ready_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
-  PieceThreads(const PieceThreads&) = delete;
-  PieceThreads& operator=(const PieceThreads&) = delete;
-
-  // read(k) for every piece k below count, on the threads and here; it
-  // must not throw. Returns once every piece is read.
-  void run(size_t count, const std::function<void(size_t)>& read) {
-    if (count > 1) start();
-    std::unique_lock<std::mutex> lock(mutex_);
-    read_ = &read;
-    count_ = count;
-    next_ = done_ = 0;
-    ++round_;
-    lock.unlock();
-    ready_.notify_all();
-    lock.lock();
-    take_pieces(lock);
-    finished_.wait(lock, [&] { return done_ == count_; });
-    read_ = nullptr;
-  }
-
- private:
-  // The threads that can be had, up to most_ - 1 beside the asking one.
-  void start() {
-    if (started_) return;
-    started_ = true;
-    threads_.reserve(most_);
-    for (unsigned i = 1; i < most_; ++i) {
-      try {
-        threads_.emplace_back([this] { work(); });
-      } catch (const std::system_error&) {
-        break;
-      }
-    }
-  }
-
-  void take_pieces(std::unique_lock<std::mutex>& lock) {
-    while (next_ < count_) {
-      const size_t k = next_++;
-      lock.unlock();
-      (*read_)(k);
-      lock.lock();
-      if (++done_ == count_) finished_.notify_all();
-    }
-  }
-
-  void work() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    uint64_t seen = 0;
-    for (;;) {
-      ready_.wait(lock, [&] { return stopping_ || round_ != seen; });
-      if (stopping_) return;
-      seen = round_;
-      take_pieces(lock);
-    }
-  }
-
-  const unsigned most_;
-  bool started_ = false;
-  std::mutex mutex_;
-  std::condition_variable ready_;     // a round of pieces, or the end
-  std::condition_variable finished_;  // the round's last piece is read
-  const std::function<void(size_t)>* read_ = nullptr;
-  size_t count_ = 0;
-  size_t next_ = 0;  // the piece taken next
-  size_t done_ = 0;
-  uint64_t round_ = 0;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
-};
-
-LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues)
+LineBlocks::LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues, ThreadPool& threads)
     : file_(file),
+      threads_(threads),
       blockSize_(std::clamp(options.blockSize, kLeastBlock, kMostBlock)),
       fill_(std::min(blockSize_, kFirstFill)),
-      workers_(worker_count(options.workers)),
-      keepValues_(keepTableValues),
-      pieceThreads_(std::make_unique<PieceThreads>(workers_)) {
+      workers_(worker_count(options.workers, threads)),
+      keepValues_(keepTableValues) {
   for (std::unique_ptr<Block>& block : blocks_) block = std::make_unique<Block>();
   prepare_block(0);
-  prepared_ = 1;
   current_ = blocks_[0].get();
   if (current_->failure) std::rethrow_exception(current_->failure);
   lastBlock_ = current_->last;
   enter_piece(0);
-  // With one core, or when no thread can be had, each block is prepared as
-  // the dispatcher comes to it.
-  if (!lastBlock_ && workers_ > 1) {
-    try {
-      producer_ = std::thread([this] { produce(); });
-    } catch (const std::system_error&) {
-    }
-  }
+  if (lastBlock_) return;
+  // With one worker, or when no thread can be had, each block is prepared
+  // as the dispatcher comes to it.
+  ahead_ = std::make_unique<RunAhead>(workers_ > 1 ? &threads_ : nullptr, 1, kBlocks, [this](size_t sequence) {
+    prepare_block(sequence);
+    const Block& block = *blocks_[sequence % kBlocks];
+    return !block.last && !block.failure;
+  });
 }
 
-LineBlocks::~LineBlocks() {
-  if (!producer_.joinable()) return;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_all();
-  producer_.join();
-}
+LineBlocks::~LineBlocks() = default;
 
 // Reads the next block after the rest of the one before, and its lines.
 void LineBlocks::prepare(Block& block, const Block* before) {
   block.failure = nullptr;
   size_t fill = read_text(block, before);
-  read_pieces(block, std::max<size_t>(1, fill / workers_));
+  read_pieces(block, std::max(fill / workers_, std::min(kLeastPiece, blockSize_ / workers_)));
 }
 
 // The rest of the block before, then what the file gives, up to the size of
@@ -278,20 +183,8 @@ size_t LineBlocks::read_text(Block& block, const Block* before) {
 
 // The block's lines, a piece of at least `least` bytes on each worker.
 void LineBlocks::read_pieces(Block& block, size_t least) {
-  split_pieces(block, std::clamp<size_t>(block.linesEnd / least, 1, workers_));
-  const std::function<void(size_t)> read = [&](size_t k) {
-    Block::Piece& piece = block.pieces[k];
-    piece.failure = nullptr;
-    try {
-      read_piece(piece, keepValues_);
-    } catch (...) {
-      piece.failure = std::current_exception();
-    }
-  };
-  pieceThreads_->run(block.pieceCount, read);
-  for (size_t k = 0; k < block.pieceCount; ++k) {
-    if (block.pieces[k].failure) std::rethrow_exception(block.pieces[k].failure);
-  }
+  split_pieces(block, std::clamp<size_t>(block.linesEnd / std::max<size_t>(1, least), 1, workers_));
+  threads_.run_each(block.pieceCount, [&](size_t k) { read_piece(block.pieces[k], keepValues_); });
 }
 
 // A failure is kept with the block, for the dispatcher to meet there.
@@ -305,42 +198,12 @@ void LineBlocks::prepare_block(size_t sequence) {
   }
 }
 
-// The blocks after the first, each into the buffer of a block the
+// The blocks after the first are each read into the buffer of a block the
 // dispatcher has left, whose lines are gone from then on; the block before
 // is the one being dispatched or one prepared, and stays as it is.
-void LineBlocks::produce() {
-  for (;;) {
-    size_t sequence;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || prepared_ < taken_ + kBlocks; });
-      if (stopping_) return;
-      sequence = prepared_;
-    }
-    prepare_block(sequence);
-    const Block& block = *blocks_[sequence % kBlocks];
-    const bool end = block.last || block.failure;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      prepared_ = sequence + 1;
-    }
-    changed_.notify_all();
-    if (end) return;
-  }
-}
-
 void LineBlocks::take_next() {
-  const size_t sequence = taken_ + 1;
-  if (producer_.joinable()) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    taken_ = sequence;  // frees the buffer of the block left
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return prepared_ > sequence; });
-  } else {
-    taken_ = sequence;
-    prepare_block(sequence);
-    prepared_ = sequence + 1;
-  }
+  const size_t sequence = ++taken_;
+  ahead_->take(sequence);
   current_ = blocks_[sequence % kBlocks].get();
   if (current_->failure) std::rethrow_exception(std::exchange(current_->failure, nullptr));
   lastBlock_ = current_->last;

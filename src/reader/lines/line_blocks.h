@@ -5,22 +5,22 @@
 // line finds; only the time it is found changes.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <thread>
 
+#include "platform/run_ahead.h"
+#include "platform/thread_pool.h"
 #include "reader/reader_state.h"
 
 namespace velgrin {
 
 class LineBlocks {
  public:
-  // keepTableValues: the rows' values are read too, not only counted.
-  LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues);
+  // keepTableValues: the rows' values are read too, not only counted. The
+  // blocks after the first are read on the pool's threads.
+  LineBlocks(std::FILE* file, const ReadAhead& options, bool keepTableValues, ThreadPool& threads);
   ~LineBlocks();
   LineBlocks(const LineBlocks&) = delete;
   LineBlocks& operator=(const LineBlocks&) = delete;
@@ -50,7 +50,6 @@ class LineBlocks {
   bool read_error() const;
 
   struct Block;
-  class PieceThreads;
   // A physical line as read gives it, and its fields, if it may be a row.
   struct Line {
     const char* text;
@@ -68,7 +67,6 @@ class LineBlocks {
   void read_pieces(Block& block, size_t least);
   // Prepares block `sequence` of the input, after the one before it.
   void prepare_block(size_t sequence);
-  void produce();
   // read at the end of a piece: the next piece or block, or the end.
   int read_on(std::string_view& line, RowFields& row);
   void take_next();
@@ -76,6 +74,7 @@ class LineBlocks {
   void skip_empty_pieces();
 
   std::FILE* file_;
+  ThreadPool& threads_;
   size_t blockSize_;
   size_t fill_;  // how much the next block holds, at most blockSize_
   unsigned workers_;
@@ -86,13 +85,9 @@ class LineBlocks {
   static constexpr size_t kBlocks = 3;
   std::unique_ptr<Block> blocks_[kBlocks];
   Block* current_ = nullptr;
-  size_t taken_ = 0;     // the number of current_
-  size_t prepared_ = 0;  // how many blocks are prepared
-  bool stopping_ = false;
-  std::mutex mutex_;  // for taken_, prepared_ and stopping_ while producer_ runs
-  std::condition_variable changed_;
-  std::thread producer_;  // preparing the blocks ahead, when joinable
-  std::unique_ptr<PieceThreads> pieceThreads_;  // reading the pieces of a block
+  size_t taken_ = 0;  // the number of current_
+  // Preparing the blocks after the first; after blocks_, which it fills.
+  std::unique_ptr<RunAhead> ahead_;
   // Where read is in current_: the lines of a piece, and its values.
   size_t piece_ = 0;
   const Line* at_ = nullptr;
