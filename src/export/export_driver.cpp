@@ -2,7 +2,7 @@
 
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
-#include "export/common/workers.h"
+#include "export/common/piece_order.h"
 #include "platform/files.h"
 #include "export/common/write_context.h"
 #include "export/input_file/section_writers.h"
@@ -10,9 +10,6 @@
 
 namespace velgrin {
 namespace {
-
-// The tables' rows are formatted on this many threads at most.
-constexpr unsigned kExportWorkers = 8;
 
 // No writer of either form reads the group-method blocks.
 void leave_out_group_data(WriteContext& context) {
@@ -85,20 +82,19 @@ int write_export_file(const ExportContext& context, const char* path, int mode) 
     ~RemoveUnlessKept() {
       if (!keep) remove_regular_file(path);
     }
-  } file{path};
-  // Declared before the output, so that no piece is still being put
-  // together when the output goes; every piece is done before the store is
-  // emptied.
-  Workers workers(kExportWorkers);
-  Output out;
-  out.use_workers(&workers);
-  if (!out.open(path)) {
+  } written{path};
+  FileSink file;
+  if (!file.open(path)) {
     // An existing file that cannot be opened is not this run's to remove.
-    file.keep = true;
+    written.keep = true;
     LogLineScope aboutOutput(context.log, kAboutOutputFile);
     context.log.error("Unable to open Export File");
     return -1;
   }
+  // The tables' rows are put together on the library's threads; every
+  // piece is done when `ordered` goes, before the store is emptied.
+  PieceOrder ordered(file, context.threads);
+  Output out(ordered);
   write_mode(context, out, mode);
   // A full disk shows only when the buffered text is flushed.
   if (!out.close()) {
@@ -106,13 +102,13 @@ int write_export_file(const ExportContext& context, const char* path, int mode) 
     context.log.error("Unable to write Export File");
     return -1;
   }
-  file.keep = true;
+  written.keep = true;
   return 0;
 }
 
 void check_export(const ExportContext& context, int mode) {
-  Output out;
-  out.discard();
+  DiscardSink nowhere;
+  Output out(nowhere);
   write_mode(context, out, mode);
 }
 

@@ -6,6 +6,7 @@ namespace velgrin {
 
 class Log;
 class Store;
+class ThreadPool;
 class UnitCache;
 
 // What an export may use of the converter's state, built by the session.
@@ -17,6 +18,8 @@ struct ExportContext {
   UnitCache& units;
   // The host's version text, which mode 1 names.
   std::function<const char*()> hostVersion;
+  // The threads on which the tables' rows are put together.
+  ThreadPool& threads;
 };
 
 // Writes the output file of mode 0 or 1 from the store. 0, or -1 when the

@@ -59,7 +59,7 @@ int Library::run_alone(const char* input, const char* output, int mode, bool che
   if (writes) {
     // A writer's message is about the whole input until it names its record.
     log.set_line(kAboutInputFile);
-    ExportContext context{store, log, unitCache, host.versionString};
+    ExportContext context{store, log, unitCache, host.versionString, threads};
     if (check) check_export(context, mode);
     else if (write_export_file(context, output, mode) < 0) return -1;
   }

@@ -60,7 +60,7 @@ std::string export_with_lower_case_ids(Library& lib, int mode) {
   lib.store.set_output_id(lib.store.components[0], "water");
   lib.store.set_output_id(lib.store.components[1], "eth");
   std::string path = "out";  // in the scratch directory, the current one
-  ExportContext context{lib.store, lib.log, lib.unitCache, lib.host.versionString};
+  ExportContext context{lib.store, lib.log, lib.unitCache, lib.host.versionString, lib.threads};
   EXPECT_EQ(write_export_file(context, path.c_str(), mode), 0);
   return test::read_file(path);
 }

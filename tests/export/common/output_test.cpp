@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "export/common/workers.h"
+#include "export/common/piece_order.h"
+#include "platform/thread_pool.h"
 
 namespace velgrin {
 namespace {
@@ -42,9 +43,10 @@ TEST(Output, PiecesArriveInOrderAcrossBufferEnds) {
 class LaterPieces : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(LaterPieces, LandInOrder) {
-  Workers workers(GetParam());
-  Output out;
-  out.use_workers(&workers);
+  ThreadPool threads(GetParam());
+  StringSink sink;
+  PieceOrder ordered(sink, threads);
+  Output out(ordered);
   std::string expected;
   for (int i = 0; i < 3000; ++i) {
     std::string text = "head " + std::to_string(i) + "\n";
@@ -61,12 +63,13 @@ TEST_P(LaterPieces, LandInOrder) {
   }
   out.put("tail\n");
   expected += "tail\n";
-  const std::string& text = out.text();
+  EXPECT_TRUE(out.close());
+  const std::string& text = sink.text();
   ASSERT_EQ(text.size(), expected.size());
   EXPECT_TRUE(text == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Workers, LaterPieces, ::testing::Values(0u, 1u, 8u));
+INSTANTIATE_TEST_SUITE_P(Threads, LaterPieces, ::testing::Values(0u, 1u, 8u));
 
 }  // namespace
 }  // namespace velgrin
