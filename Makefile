@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 WINDOWS_BUILD ?= build-windows
 MINGW_CXX ?= x86_64-w64-mingw32-g++
 
-.PHONY: all build test demo clean windows test-windows install test-install test-sanitize test-thread fuzz test-valgrind bench dist test-dist
+.PHONY: all build test demo clean windows test-windows install test-install test-sanitize test-thread test-nothreads fuzz test-valgrind bench dist test-dist
 
 all: build
 
@@ -82,6 +82,15 @@ test-thread:
 	cd build-thread && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 	sh tests/thread.sh build-thread
 
+# The test suite of a build without threads (VELGRIN_THREADS=OFF), whose
+# library must hold no thread of the C++ library.
+test-nothreads:
+	cmake -S . -B build-nothreads -DVELGRIN_THREADS=OFF
+	cmake --build build-nothreads -j $(JOBS)
+	@if nm -C build-nothreads/libvelgrin.so | grep -q 'std::thread\|pthread_create'; then \
+	  echo "test-nothreads: libvelgrin.so starts threads" >&2; exit 1; fi
+	cd build-nothreads && ctest --output-on-failure -j $(JOBS)
+
 # libFuzzer over whole conversions, FUZZ_SECONDS long (clang).
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -104,4 +113,4 @@ bench:
 	  $(CURDIR)/build-bench/work $(BENCH_SIZES)
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) build-sanitize build-thread build-fuzz build-bench $(DIST_BUILD) dist
+	rm -rf $(BUILD) $(WINDOWS_BUILD) build-sanitize build-thread build-nothreads build-fuzz build-bench $(DIST_BUILD) dist
