@@ -1,7 +1,7 @@
 #!/bin/sh
 # Converts generated files of a few MB in every run type with a build made
-# with ThreadSanitizer: the reader and the writers then use their threads,
-# and any data race ends the run. Usage: tests/thread.sh BUILD_DIR
+# with ThreadSanitizer: the reader and the writers then use the threads of
+# the library's pool, and any data race ends the run. Usage: tests/thread.sh BUILD_DIR
 set -e
 build="$(cd "$1" && pwd)"
 cli="$build/velgrin"
