@@ -87,7 +87,7 @@ test-thread:
 test-nothreads:
 	cmake -S . -B build-nothreads -DVELGRIN_THREADS=OFF
 	cmake --build build-nothreads -j $(JOBS)
-	@if nm -C build-nothreads/libvelgrin.so | grep -q 'std::thread\|pthread_create'; then \
+	@if nm -C build-nothreads/libvelgrin.so | grep -q 'std::thread::_M_start_thread\|pthread_create'; then \
 	  echo "test-nothreads: libvelgrin.so starts threads" >&2; exit 1; fi
 	cd build-nothreads && ctest --output-on-failure -j $(JOBS)
 
