@@ -14,12 +14,14 @@ namespace velgrin {
 
 // " -%-10G" relative, " %-11G" absolute, else a star; a missing error is a
 // star. An absolute deviation is converted by the factor of its column's
-// values; a negative one would read as a relative one, so it is a star too.
+// values. A negative one is a star too: an absolute one would read as a
+// relative one, a relative one as "--" or a negative per cent.
 void append_error_field(std::string& out, DeviationMode mode, double error, double factor);
 
-// Whether a deviation of the mode is written as missing for its sign.
-inline bool negative_absolute(DeviationMode mode, double error) {
-  return mode == DeviationMode::Absolute && std::signbit(error);
+// Whether a deviation that the mode writes is written as missing for its
+// sign (below 0, -0 or a negative NaN).
+inline bool negative_deviation(DeviationMode mode, double error) {
+  return mode != DeviationMode::None && std::signbit(error);
 }
 
 // " %-11s" with text: a star, or a filler such as "0" or "1".

@@ -24,7 +24,7 @@ void NegativeDeviations::warn_columns(Log& log, const Table& table, std::vector<
   std::sort(columns.begin(), columns.end(),
             [](const WrittenDeviations& a, const WrittenDeviations& b) { return a.column < b.column; });
   for (const WrittenDeviations& written : columns) {
-    if (written.mode != DeviationMode::Absolute || written.column < 0) continue;
+    if (written.mode == DeviationMode::None || written.column < 0) continue;
     if (std::find(looked_at_.begin(), looked_at_.end(), written.column) != looked_at_.end()) continue;
     looked_at_.push_back(written.column);
     double error = 0.0;

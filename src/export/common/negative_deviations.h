@@ -1,6 +1,7 @@
-// Absolute standard deviations below zero. Printed with their sign they
-// would read as relative ones, so the data writers write them as missing,
-// and each column that holds one is reported once per table.
+// Standard deviations below zero. Printed with their sign, an absolute one
+// would read as a relative one and a relative one as "--" or a negative per
+// cent, so the data writers write them as missing, and each column that
+// holds one is reported once per table.
 #pragma once
 
 #include <vector>
@@ -22,8 +23,9 @@ struct WrittenDeviations {
 // One per table, for all its groups or records.
 class NegativeDeviations {
  public:
-  // Warns, in column order, of each absolute column that holds a negative
-  // deviation, at its first, unless the table's warning for it was given.
+  // Warns, in column order, of each column with a relative or absolute
+  // deviation mode that holds a negative deviation, at its first, unless
+  // the table's warning for it was given.
   void warn(Log& log, const PureTableRecord& table, std::vector<WrittenDeviations> columns);
   void warn(Log& log, const MixtureTableRecord& table, std::vector<WrittenDeviations> columns);
 
