@@ -58,6 +58,11 @@ bool per_cent(std::string_view setting) {
   return setting.size() >= kPerCent.size() && setting.substr(setting.size() - kPerCent.size()) == kPerCent;
 }
 
+// The factor that takes a column's values into the table's setting. A
+// unit's own factor gives fractions (Mol-% 0.01, mmol/mol 0.001), so a
+// per-cent setting takes them a hundred times: Mol-% in MOLE-PCT is 1.
+double into_setting(double own, std::string_view setting) { return per_cent(setting) ? own * 100 : own; }
+
 }  // namespace
 
 namespace {
@@ -128,6 +133,7 @@ CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table
   listed = ListedColumn{column};
   if (!setting) {
     if (!accept_first_unit(log, table, column, kComposition, setting, factor)) return CompositionFit::NotListed;
+    listed.factor = into_setting(factor, *setting);
     listed.mode = column_deviation_mode(log, table, column);
     return CompositionFit::Listed;
   }
@@ -138,16 +144,14 @@ CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table
     listed.refused = true;
     return CompositionFit::Listed;
   }
-  if (*ownSetting != *setting) {
-    if (composition_basis(*ownSetting) != composition_basis(*setting)) {
-      log.error("Unit <%s> for property <%s> cannot be converted to %s without molar masses - no DATA GROUP written",
-                column_unit(table, column), column_property(table, column), *setting);
-      return CompositionFit::OtherBasis;
-    }
-    // The table's own values are written as stored, so a per-cent table
-    // takes a fraction's values a hundred times.
-    listed.factor = per_cent(*setting) ? own * 100 : own;
+  if (*ownSetting != *setting && composition_basis(*ownSetting) != composition_basis(*setting)) {
+    log.error("Unit <%s> for property <%s> cannot be converted to %s without molar masses - no DATA GROUP written",
+              column_unit(table, column), column_property(table, column), *setting);
+    return CompositionFit::OtherBasis;
   }
+  // Each column its own factor, also one of the same setting text: mmol/mol
+  // and mol/mol are both MOLE-FRAC.
+  listed.factor = into_setting(own, *setting);
   listed.mode = column_deviation_mode(log, table, column);
   return CompositionFit::Listed;
 }

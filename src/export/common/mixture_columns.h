@@ -96,13 +96,13 @@ enum class CompositionFit { Listed, NotListed, OtherBasis };
 
 // The first composition column whose unit the category lists fixes the
 // setting and factor of the table's compositions; a column before it is not
-// listed (NotListed, after the unit warning). A later column is listed in
-// that setting: with the same setting as stored, in the other form of the
-// same basis (per cent against fraction) converted, with a refused unit as a
-// place of stars after the unit warning. One of the other basis (mass
-// against mole) cannot be converted without molar masses: OtherBasis, after
-// the error, and the table is left out. listed gets the column's factor and
-// deviation mode.
+// listed (NotListed, after the unit warning). Every listed column, the first
+// too, is converted into that setting by its own unit's factor: of the same
+// setting text or the other form of the same basis (per cent against
+// fraction). A refused unit gives a place of stars after the unit warning.
+// One of the other basis (mass against mole) cannot be converted without
+// molar masses: OtherBasis, after the error, and the table is left out.
+// listed gets the column's factor and deviation mode.
 CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table, int column,
                                        std::optional<std::string>& setting, double& factor, ListedColumn& listed);
 

@@ -95,9 +95,10 @@ TEST(Classification, TheLastAcceptedStateColumnCountsWithItsOwnDeviationMode) {
             "ERROR  : ERR-UNIT <K> for property <T> differs from UNIT\n--->\n\n");
 }
 
-// Later composition columns are written in the setting of the first listed
-// one: as stored, converted between per cent and fraction, as stars when
-// their unit is refused; one of the other basis leaves the table out.
+// Composition columns are written in the setting of the first listed one,
+// each converted by its own unit's factor (the first one's too), also
+// between per cent and fraction; as stars when their unit is refused; one
+// of the other basis leaves the table out.
 struct CompositionCase {
   const char* name;
   std::vector<std::string> units;  // of the columns X (phase L), Y and Y
@@ -118,6 +119,12 @@ const CompositionCase kCompositionCases[] = {
     {"PerCentInAFractionTable", {"mol/mol", "Mol-%", "mol/mol"}, {}, "COMPOSITION=MOLE-FRAC", {1, 0.01, 1},
      {false, false, false}, {DM::None, DM::None, DM::None}, ""},
     {"FractionInAPerCentTable", {"Mol-%", "mol/mol", "Mol-%"}, {}, "COMPOSITION=MOLE-PCT", {1, 100, 1},
+     {false, false, false}, {DM::None, DM::None, DM::None}, ""},
+    {"EachColumnOfOneSettingItsOwnFactor", {"mmol/mol", "mol/mol", "mmol/mol"}, {}, "COMPOSITION=MOLE-FRAC",
+     {0.001, 1, 0.001}, {false, false, false}, {DM::None, DM::None, DM::None}, ""},
+    {"PerMilleInAPerCentTable", {"Mol-%", "mmol/mol", "Mol-%"}, {}, "COMPOSITION=MOLE-PCT", {1, 0.1, 1},
+     {false, false, false}, {DM::None, DM::None, DM::None}, ""},
+    {"MassFractionsInGramsPerKilogram", {"g/kg", "kg/kg", "Mass-%"}, {}, "COMPOSITION=MASS-FRAC", {0.001, 1, 0.01},
      {false, false, false}, {DM::None, DM::None, DM::None}, ""},
     {"RefusedLaterUnitKeepsItsPlace", {"mol/mol", "m", "mol/mol"}, {}, "COMPOSITION=MOLE-FRAC", {1, 1, 1},
      {false, true, false}, {DM::None, DM::None, DM::None},
@@ -157,6 +164,10 @@ TEST_P(Compositions, FollowTheFirstListedColumn) {
       SCOPED_TRACE(i);
       EXPECT_EQ(listed[i].column, static_cast<int>(i) + 1);
       EXPECT_DOUBLE_EQ(listed[i].factor, c.factors[i]);
+      // Exactly, so that such a column's values are written as stored.
+      if (c.factors[i] == 1) {
+        EXPECT_EQ(listed[i].factor, 1.0);
+      }
       EXPECT_EQ(listed[i].refused, c.refused[i]);
       EXPECT_EQ(listed[i].mode, c.modes[i]);
     }
