@@ -23,9 +23,11 @@ void write_record_header(Output& out, const BinaryMethodRow& method, int number)
   out.put("\\ BPVAL \n");
 }
 
-// Both directions of each position side by side; the last line closes the
-// record after the block's last pair and goes on to the next pair otherwise.
-void write_pair(Output& out, const BinaryMethodRow& method, const PairValues& pair, bool lastPair) {
+// Both directions of each position side by side. The end of the last line
+// is left to the next pair or the record's end: whether a pair is the
+// record's last is known only then, as a record runs on over the blocks of
+// its method and a pair may be left out for its zero values.
+void write_pair(Output& out, const BinaryMethodRow& method, const PairValues& pair) {
   out.print("PARAMNAME2 = %s ", method.parameterSet);
   out.print("CID1 = %s CID2 = %s \n", pair.first->outputId, pair.second->outputId);
   int field = 1;
@@ -34,34 +36,32 @@ void write_pair(Output& out, const BinaryMethodRow& method, const PairValues& pa
     double forward = given ? pair.forward[p] : 0.0;
     double reverse = given ? pair.reverse[p] : 0.0;
     out.print(" UVAL%d = %-8G <0> <0>", field++, forward);
-    const char* format = p + 1 < method.valuesPerLine ? " UVAL%d = %-8G <0> <0>\n"
-                         : lastPair                   ? " UVAL%d = %-8G <0> <0> \\ \n"
-                                                      : " UVAL%d = %-8G <0> <0> / \n";
-    out.print(format, field++, reverse);
+    out.print(p + 1 < method.valuesPerLine ? " UVAL%d = %-8G <0> <0>\n" : " UVAL%d = %-8G <0> <0>", field++, reverse);
   }
 }
+
+// " \\ \n" after the last pair of a record, " / \n" between pairs.
+void end_pair(Output& out, bool lastOfRecord) { out.put(lastOfRecord ? " \\ \n" : " / \n"); }
 
 }  // namespace
 
 void write_binary_tdep_records(WriteContext& context, Output& out) {
   const BinaryMethodRow* current = nullptr;  // the method of the record opened last
   int recordNumbers[kMethodCount] = {};      // per parameter set
-  const BinaryBlockRecord* counted = nullptr;
-  int pairsWritten = 0;
+  bool pairOpen = false;  // the last pair written still wants the end of its line
   for_each_written_pair(context.log, context.store.binaryBlocks, [&](const BlockPairs& block, const PairValues& pair) {
     const BinaryMethodRow& method = *block.method;
-    if (block.block != counted) {
-      counted = block.block;
-      pairsWritten = 0;
-    }
-    if (!current || std::strcmp(current->parameterSet, method.parameterSet) != 0) {
+    bool sameRecord = current && std::strcmp(current->parameterSet, method.parameterSet) == 0;
+    if (pairOpen) end_pair(out, !sameRecord);
+    if (!sameRecord) {
       ++context.section;
       write_record_header(out, method, ++recordNumbers[&method - kBinaryMethods]);
       current = &method;
     }
-    // The last pair the block is taken to hold closes the record.
-    write_pair(out, method, pair, ++pairsWritten == block.pairCount);
+    write_pair(out, method, pair);
+    pairOpen = true;
   });
+  if (pairOpen) end_pair(out, true);
   out.put("\n");
 }
 

@@ -83,19 +83,10 @@ BlockPairs BinaryPairs::gather(std::size_t index) {
   result.method = method;
   if (!method) return result;
   std::vector<char>& used = used_[index];
-  const std::vector<char> unusedAtStart = [&] {
-    std::vector<char> unused(used.size());
-    for (std::size_t e = 0; e < used.size(); ++e) unused[e] = !used[e];
-    return unused;
-  }();
-  // The pair that each of this block's entries went into.
-  std::vector<std::size_t> pairOf(used.size(), 0);
   const int parameters = parameter_count(*method);
   for (std::size_t e = 0; e < block.entries.size(); ++e) {
     if (used[e]) continue;
     const BinaryEntry& start = block.entries[e];
-    std::size_t pairIndex = result.pairs.size();
-    pairOf[e] = pairIndex;
     PairValues pair;
     pair.first = start.component1;
     pair.second = start.component2;
@@ -111,16 +102,8 @@ BlockPairs BinaryPairs::gather(std::size_t index) {
       pair.forward[p] = sameOrder ? entry.firstValue : entry.secondValue;
       pair.reverse[p] = sameOrder ? entry.secondValue : entry.firstValue;
       used_[line.block][line.entry] = 1;
-      if (line.block == index) pairOf[line.entry] = pairIndex;
     }
     result.pairs.push_back(pair);
-  }
-  const PairValues* previous = nullptr;
-  for (std::size_t e = 0; e < block.entries.size(); ++e) {
-    if (!unusedAtStart[e]) continue;
-    const PairValues& pair = result.pairs[pairOf[e]];
-    if (!previous || pair.first != previous->first || pair.second != previous->second) ++result.pairCount;
-    previous = &pair;
   }
   return result;
 }

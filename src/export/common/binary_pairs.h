@@ -32,14 +32,11 @@ struct PairValues {
 };
 
 // What one block gives: the pairs that its unused entries start, in order,
-// those whose values are all zero too, and how many pairs the block is taken
-// to hold: the changes of pair along its entries that were unused when it
-// began, each pair in the order it is written.
+// those whose values are all zero too.
 struct BlockPairs {
   const BinaryBlockRecord* block = nullptr;
   const BinaryMethodRow* method = nullptr;
   std::vector<PairValues> pairs;
-  int pairCount = 0;
 };
 
 class BinaryPairs {

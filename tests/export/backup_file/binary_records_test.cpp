@@ -2,6 +2,10 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "support/write_context.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
@@ -99,9 +103,9 @@ TEST(BinaryRecords, AlternatingMethodsNumberEachParameterSet) {
   EXPECT_EQ(section, 5);
 }
 
-// A pair left out for its zero values still counts among the block's pairs,
-// so the pair written last does not close the record.
-TEST(BinaryRecords, ZeroLastPairLeavesTheRecordOpen) {
+// A pair left out for its zero values writes nothing, so the pair written
+// before it closes the record.
+TEST(BinaryRecords, ThePairBeforeAZeroLastPairClosesTheRecord) {
   Library lib;
   ComponentRecord& a = add_component(lib, "A");
   ComponentRecord& b = add_component(lib, "B");
@@ -117,7 +121,7 @@ TEST(BinaryRecords, ZeroLastPairLeavesTheRecordOpen) {
             " UVAL1 = 1        <0> <0> UVAL2 = 2        <0> <0>\n"
             " UVAL3 = 0        <0> <0> UVAL4 = 0        <0> <0>\n"
             " UVAL5 = 0        <0> <0> UVAL6 = 0        <0> <0>\n"
-            " UVAL7 = 0        <0> <0> UVAL8 = 0        <0> <0> / \n"
+            " UVAL7 = 0        <0> <0> UVAL8 = 0        <0> <0> \\ \n"
             "\n");
 }
 
@@ -141,6 +145,54 @@ TEST(BinaryRecords, AReverseLineGatheredIntoAPairStillClosesTheRecord) {
             " UVAL5 = 0        <0> <0> UVAL6 = 0        <0> <0>\n"
             " UVAL7 = 0        <0> <0> UVAL8 = 0        <0> <0> \\ \n"
             "\n");
+}
+
+// The line ends of each pair's last line, in order.
+std::string pair_ends(const std::string& text) {
+  std::string ends;
+  for (size_t at = text.find(" UVAL"); at != std::string::npos; at = text.find(" UVAL", at + 1)) {
+    size_t end = text.find('\n', at);
+    std::string line = text.substr(at, end - at);
+    if (line.size() >= 3 && line.compare(line.size() - 3, 3, " / ") == 0) ends += "/";
+    if (line.size() >= 3 && line.compare(line.size() - 3, 3, " \\ ") == 0) ends += "\\";
+    at = end;
+  }
+  return ends;
+}
+
+// A record is closed once, after its last pair: over blocks of one method,
+// and whatever the order of a block's lines.
+TEST(BinaryRecords, EveryRecordClosesOnceAfterItsLastPair) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int>> blocks;  // per block, the pairs of its lines: 0 a-b, 1 a-c, 2 b-c
+    const char* ends;
+  };
+  const Case cases[] = {
+      {"TwoBlocksOfOneMethod", {{0}, {1}}, "/\\"},
+      {"InterleavedPairsInOneBlock", {{0, 1, 0, 1}}, "/\\"},
+      {"InterleavedThenAnotherBlock", {{0, 1, 0, 1}, {2}}, "//\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Library lib;
+    ComponentRecord* components[] = {&add_component(lib, "A"), &add_component(lib, "B"), &add_component(lib, "C")};
+    const int pairs[][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const std::vector<int>& lines : c.blocks) {
+      BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+      // Each pair's first line gives A, its second B.
+      std::vector<int> seen;
+      for (int pair : lines) {
+        const char* parameter = std::count(seen.begin(), seen.end(), pair) ? "B" : "A";
+        seen.push_back(pair);
+        add_entry(block, parameter, *components[pairs[pair][0]], *components[pairs[pair][1]], 1, 2);
+      }
+    }
+    int section = 0;
+    std::string text = binary_records(lib, section);
+    EXPECT_EQ(pair_ends(text), c.ends) << text;
+    EXPECT_EQ(section, 1);
+  }
 }
 
 }  // namespace
