@@ -108,6 +108,9 @@ std::optional<PerComponentPlan> classify_columns(Log& log, const PerComponentKin
   }
   if (!plan.check_present(log)) return std::nullopt;
   plan.systemDef = plan.letters() + "X";
+  warn_columns_past_blocks(log, table,
+                           {{plan.compositions, composition_block_size(table)},
+                            {plan.values, table_components(table).size()}});
   return plan;
 }
 

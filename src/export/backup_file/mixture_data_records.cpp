@@ -5,6 +5,7 @@
 #include "export/backup_file/mixture_data_records.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -153,22 +154,64 @@ bool carries(const RecordProperty& property, const MixtureColumnPlan& plan, Comp
   return true;
 }
 
+// Which lists an equilibrium record carries: TPXY (codes 2 and 4) names one
+// liquid block, the first phase's when it has columns, and TPXX and TXX
+// (codes 1 and 5) name no vapour block.
+bool equilibrium_carries(int code, const MixtureColumnPlan& plan, CompositionList list) {
+  switch (list) {
+    case CompositionList::Phase1:
+      return true;
+    case CompositionList::Phase2:
+      return (code != 2 && code != 4) || plan.phase1.empty();
+    case CompositionList::Vapour:
+      return code != 1 && code != 5;
+  }
+  return true;
+}
+
+using CompositionLists = std::array<std::pair<CompositionList, const std::vector<ListedColumn>*>, 3>;
+CompositionLists composition_lists(const MixtureColumnPlan& plan) {
+  return {{{CompositionList::Phase1, &plan.phase1},
+           {CompositionList::Phase2, &plan.phase2},
+           {CompositionList::Vapour, &plan.vapour}}};
+}
+
+bool carried_by_a_property_record(const MixtureColumnPlan& plan, const std::vector<RecordProperty>& properties,
+                                  CompositionList list) {
+  return std::any_of(properties.begin(), properties.end(),
+                     [&](const RecordProperty& property) { return carries(property, plan, list); });
+}
+
 // Whether the property records leave out compositions of the table, which
 // then go into its equilibrium record.
 bool compositions_left_out(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
                            const std::vector<RecordProperty>& properties) {
   if (table_components(table).size() < 2) return false;
-  const std::pair<CompositionList, const std::vector<ListedColumn>*> lists[] = {
-      {CompositionList::Phase1, &plan.phase1},
-      {CompositionList::Phase2, &plan.phase2},
-      {CompositionList::Vapour, &plan.vapour},
-  };
-  for (const auto& [list, columns] : lists) {
-    if (columns->empty()) continue;
-    auto carried = [&, list = list](const RecordProperty& property) { return carries(property, plan, list); };
-    if (std::none_of(properties.begin(), properties.end(), carried)) return true;
+  for (const auto& [list, columns] : composition_lists(plan)) {
+    if (!columns->empty() && !carried_by_a_property_record(plan, properties, list)) return true;
   }
   return false;
+}
+
+// The compositions that no record of the table carries, as the state of its
+// equilibrium record names no block for them, each reported in column
+// order. Those past the blocks have their own warning.
+void warn_compositions_without_record(Log& log, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                                      const std::vector<RecordProperty>& properties, const int* equilibriumCode) {
+  std::vector<int> left;
+  for (const auto& [list, columns] : composition_lists(plan)) {
+    if (carried_by_a_property_record(plan, properties, list)) continue;
+    if (equilibriumCode && equilibrium_carries(*equilibriumCode, plan, list)) continue;
+    size_t placed = std::min(columns->size(), composition_block_size(table));
+    for (size_t k = 0; k < placed; ++k) {
+      if (!(*columns)[k].refused) left.push_back((*columns)[k].column);
+    }
+  }
+  std::sort(left.begin(), left.end());
+  for (int column : left) {
+    log.warning("Property <%s> of column %d has no place in a record of STATE <%s> - not written",
+                column_property(table, column), column + 1, table.state);
+  }
 }
 
 void append_state_slots(std::vector<RowSlot>& slots, const MixtureColumnPlan& plan, bool fillTemperature,
@@ -185,7 +228,7 @@ void append_state_slots(std::vector<RowSlot>& slots, const MixtureColumnPlan& pl
   }
 }
 
-int block_size(const MixtureTableRecord& table) { return static_cast<int>(table_components(table).size()) - 1; }
+int block_size(const MixtureTableRecord& table) { return static_cast<int>(composition_block_size(table)); }
 
 // The entry writer labels the values of a block with the components in
 // order, so a block that names fewer columns than the table has components
@@ -233,10 +276,16 @@ RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColum
   RowLayout layout;
   append_state_slots(layout.data, plan, code >= 1 && code <= 5, code >= 1 && code <= 4);
   append_block_slots(layout.data, plan.phase1, size, fills(plan.phase1, fillLiquid || fillOneLiquid));
-  append_block_slots(layout.data, plan.phase2, size, fills(plan.phase2, fillLiquid));
+  // A list the SYSTEM-DEF names no block for is left out, not read as the
+  // next block's.
+  if (equilibrium_carries(code, plan, CompositionList::Phase2)) {
+    append_block_slots(layout.data, plan.phase2, size, fills(plan.phase2, fillLiquid));
+  }
   layout.deviation = layout.data;
-  append_block_slots(layout.data, plan.vapour, code == 4 ? 0 : size, fills(plan.vapour, code == 2 || code == 3));
-  append_block_slots(layout.deviation, plan.vapour, size, fills(plan.vapour, code >= 2 && code <= 4));
+  if (equilibrium_carries(code, plan, CompositionList::Vapour)) {
+    append_block_slots(layout.data, plan.vapour, code == 4 ? 0 : size, fills(plan.vapour, code == 2 || code == 3));
+    append_block_slots(layout.deviation, plan.vapour, size, fills(plan.vapour, code >= 2 && code <= 4));
+  }
   if (code == 4) {
     for (int k = 0; k < size; ++k) {
       size_t index = static_cast<size_t>(k);
@@ -264,8 +313,8 @@ MixtureRecord property_record(int section, const MixtureTableRecord& table, cons
   return record;
 }
 
-MixtureRecord equilibrium_record(int section, const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
-  EquilibriumState state = equilibrium_state(table.state, plan);
+MixtureRecord equilibrium_record(int section, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
+                                 const EquilibriumState& state) {
   MixtureRecord record;
   record.section = section;
   record.stateSpec = state.systemDef;
@@ -280,18 +329,23 @@ MixtureRecord equilibrium_record(int section, const MixtureTableRecord& table, c
 // composition columns alone gives the equilibrium record.
 void write_table_records(Log& log, Output& out, int& section, const VocabularyTable& mixtureDataTable,
                          const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
-  std::vector<MixtureRecord> records;
+  std::vector<RecordProperty> properties;
+  bool withEquilibrium = true;
   if (table.propertyCount > plan.used_count()) {
-    std::vector<RecordProperty> properties = find_record_properties(log, mixtureDataTable, table);
+    properties = find_record_properties(log, mixtureDataTable, table);
     if (properties.empty()) return;
-    if (compositions_left_out(table, plan, properties)) records.push_back(equilibrium_record(++section, table, plan));
-    for (const RecordProperty& property : properties) {
-      records.push_back(property_record(++section, table, plan, property));
-    }
-  } else {
-    records.push_back(equilibrium_record(++section, table, plan));
+    withEquilibrium = compositions_left_out(table, plan, properties);
   }
-  // Each record's negative deviations, for the columns it writes.
+  EquilibriumState state = equilibrium_state(table.state, plan);
+  std::vector<MixtureRecord> records;
+  if (withEquilibrium) records.push_back(equilibrium_record(++section, table, plan, state));
+  for (const RecordProperty& property : properties) {
+    records.push_back(property_record(++section, table, plan, property));
+  }
+  // The compositions that no record has a place for, then each record's
+  // negative deviations, for the columns it writes.
+  warn_compositions_past_blocks(log, table, plan);
+  warn_compositions_without_record(log, table, plan, properties, withEquilibrium ? &state.code : nullptr);
   NegativeDeviations negative;
   for (const MixtureRecord& record : records) negative.warn(log, table, written_deviations(record.layout.deviation));
   put_mixture_records(out, table, plan.compositionSetting, std::move(records));

@@ -331,6 +331,30 @@ std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const s
   return marked;
 }
 
+void warn_columns_past_blocks(Log& log, const MixtureTableRecord& table, std::initializer_list<ListedBlock> blocks) {
+  std::vector<int> past;
+  for (const ListedBlock& block : blocks) {
+    for (size_t k = block.size; k < block.columns.size(); ++k) {
+      if (!block.columns[k].refused) past.push_back(block.columns[k].column);
+    }
+  }
+  std::sort(past.begin(), past.end());
+  for (int column : past) {
+    log.warning("Property <%s> of column %d has no place in a TABLE of %d component(s) - not written",
+                column_property(table, column), column + 1, static_cast<int>(table_components(table).size()));
+  }
+}
+
+void warn_compositions_past_blocks(Log& log, const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
+  size_t size = composition_block_size(table);
+  warn_columns_past_blocks(log, table, {{plan.phase1, size}, {plan.phase2, size}, {plan.vapour, size}});
+}
+
+size_t composition_block_size(const MixtureTableRecord& table) {
+  size_t components = table_components(table).size();
+  return components > 0 ? components - 1 : 0;
+}
+
 bool check_components(Log& log, const MixtureTableRecord& table) {
   if (!table_components(table).empty()) return true;
   log.error("No components given in TABLE - no DATA GROUP written");

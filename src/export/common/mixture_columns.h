@@ -5,6 +5,7 @@
 // that both forms build from it.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -176,6 +177,22 @@ void mixture_deviation_text(const MixtureTableRecord& table, int row, const std:
 // The rows that write their deviations, marked: the first, and with error
 // units every row whose deviation text differs from the last row marked.
 std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots);
+
+// A block of a line holds one position per component but the last (a
+// composition) or per component (a Henry constant or activity coefficient):
+// size listed columns of the list. Warns, in column order, of each listed
+// column past them, which no line has a place for; refused columns have
+// their own warning.
+struct ListedBlock {
+  const std::vector<ListedColumn>& columns;
+  size_t size;
+};
+void warn_columns_past_blocks(Log& log, const MixtureTableRecord& table, std::initializer_list<ListedBlock> blocks);
+// The same for the composition lists of a table that is written.
+void warn_compositions_past_blocks(Log& log, const MixtureTableRecord& table, const MixtureColumnPlan& plan);
+
+// The size of a composition block: the components but the last.
+size_t composition_block_size(const MixtureTableRecord& table);
 
 // A table without components cannot be written; false, with the error.
 bool check_components(Log& log, const MixtureTableRecord& table);

@@ -101,7 +101,7 @@ struct GroupShape {
 
 GroupShape group_shape(const MixtureTableRecord& table, const MixtureColumnPlan& plan, const GroupProperty* property) {
   PropertyClass groupClass = property ? property->propertyClass : PropertyClass::Plain;
-  int size = static_cast<int>(table_components(table).size()) - 1;
+  int size = static_cast<int>(composition_block_size(table));
   GroupShape shape;
   shape.systemDef = plan.letters();
   std::vector<RowSlot>& slots = shape.layout.data;
@@ -256,8 +256,10 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
       report_no_group(context.log, table, *plan);
       continue;
     }
-    // Once every column's own messages are logged, each group's negative
-    // deviations, for the columns it writes.
+    // Once every column's own messages are logged, the compositions that no
+    // group has a place for, and each group's negative deviations, for the
+    // columns it writes.
+    warn_compositions_past_blocks(context.log, table, *plan);
     NegativeDeviations negative;
     for (const PlannedGroup& group : groups) negative.warn(context.log, table, written_deviations(group.layout.deviation));
     size_t size = static_cast<size_t>(table.rowCount + 4) * (table.propertyCount + 2) * (kFieldSize + 1) * groups.size();
