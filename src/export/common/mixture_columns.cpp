@@ -58,10 +58,17 @@ bool per_cent(std::string_view setting) {
   return setting.size() >= kPerCent.size() && setting.substr(setting.size() - kPerCent.size()) == kPerCent;
 }
 
-// The factor that takes a column's values into the table's setting. A
-// unit's own factor gives fractions (Mol-% 0.01, mmol/mol 0.001), so a
-// per-cent setting takes them a hundred times: Mol-% in MOLE-PCT is 1.
-double into_setting(double own, std::string_view setting) { return per_cent(setting) ? own * 100 : own; }
+// The factor that takes a column's values into the table's setting. The
+// per-cent symbols (Mol-%, Gew-%, Mass-%) name a per-cent unit but carry
+// the factor into fractions, 0.01, so their factor into their own unit is a
+// hundred times that; any other unit's factor is into its own unit (mmol/mol
+// 0.001 into MOLE-FRAC, a unit written MOLE-PCT 1 into MOLE-PCT). Then per
+// cent against fraction.
+double into_setting(std::string_view unit, double factor, std::string_view own, std::string_view setting) {
+  double intoOwn = unit.find('%') != std::string_view::npos ? factor * 100 : factor;
+  if (per_cent(own) == per_cent(setting)) return intoOwn;
+  return per_cent(setting) ? intoOwn * 100 : intoOwn * 0.01;
+}
 
 }  // namespace
 
@@ -133,7 +140,7 @@ CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table
   listed = ListedColumn{column};
   if (!setting) {
     if (!accept_first_unit(log, table, column, kComposition, setting, factor)) return CompositionFit::NotListed;
-    listed.factor = into_setting(factor, *setting);
+    listed.factor = into_setting(column_unit(table, column), factor, *setting, *setting);
     listed.mode = column_deviation_mode(log, table, column);
     return CompositionFit::Listed;
   }
@@ -151,7 +158,7 @@ CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table
   }
   // Each column its own factor, also one of the same setting text: mmol/mol
   // and mol/mol are both MOLE-FRAC.
-  listed.factor = into_setting(own, *setting);
+  listed.factor = into_setting(column_unit(table, column), own, *ownSetting, *setting);
   listed.mode = column_deviation_mode(log, table, column);
   return CompositionFit::Listed;
 }
