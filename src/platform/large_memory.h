@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <vector>
 
 namespace velgrin {
 
@@ -17,6 +19,34 @@ using LargeMemory = std::unique_ptr<void, FreeLargeMemory>;
 // pages to fault in, and its size is rounded up to them. nullptr when there
 // is not enough memory.
 LargeMemory allocate_large(std::size_t& bytes);
+
+// A standard allocator of large memory, for the buffers that hold much
+// text: a container of it fails as any large allocation does.
+template <class T>
+struct LargeAllocator {
+  using value_type = T;
+  LargeAllocator() = default;
+  template <class U>
+  LargeAllocator(const LargeAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    std::size_t bytes = n * sizeof(T);
+    LargeMemory memory = allocate_large(bytes);
+    if (!memory) throw std::bad_alloc();
+    return static_cast<T*>(memory.release());
+  }
+  void deallocate(T* p, std::size_t) { FreeLargeMemory()(p); }
+  template <class U>
+  bool operator==(const LargeAllocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const LargeAllocator<U>&) const {
+    return false;
+  }
+};
+
+// Text in large memory.
+using LargeBuffer = std::vector<char, LargeAllocator<char>>;
 
 // For tests, which make every run meet a failed allocation in turn: the
 // n-th call of allocate_large from now on, on whatever thread, gives

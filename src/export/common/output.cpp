@@ -20,7 +20,7 @@ Output::Output(Sink& sink) : sink_(&sink), buffer_(kBufferSize) {
   end_ = next_ + buffer_.size();
 }
 
-Output::Output(std::vector<char> room) : buffer_(std::move(room)) {
+Output::Output(LargeBuffer room) : buffer_(std::move(room)) {
   if (buffer_.empty()) buffer_.resize(kBufferSize);
   next_ = buffer_.data();
   end_ = next_ + buffer_.size();
@@ -50,7 +50,7 @@ const std::string& Output::text() {
   return string_->text();
 }
 
-std::vector<char> Output::take_memory(size_t& size) {
+LargeBuffer Output::take_memory(size_t& size) {
   size = static_cast<size_t>(next_ - buffer_.data());
   next_ = end_ = nullptr;
   return std::move(buffer_);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "export/common/sinks.h"
+#include "platform/large_memory.h"
 #include "text/format.h"
 
 namespace velgrin {
@@ -24,7 +25,7 @@ class Output : private FormatSink {
   explicit Output(Sink& sink);
   // Holds all of its text in memory, which begins as `room` and grows as
   // needed: for a piece put together apart.
-  explicit Output(std::vector<char> room);
+  explicit Output(LargeBuffer room);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   // Text not flushed is dropped: an output that was not closed belongs to a
@@ -70,7 +71,7 @@ class Output : private FormatSink {
   const std::string& text();
   // The memory of an output that holds its text there, and how much of it
   // is text.
-  std::vector<char> take_memory(size_t& size);
+  LargeBuffer take_memory(size_t& size);
 
  private:
   // Writes what the buffer holds, then the piece that did not fit.
@@ -83,7 +84,7 @@ class Output : private FormatSink {
 
   std::unique_ptr<StringSink> string_;  // the sink of Output()
   Sink* sink_ = nullptr;                // none: the text stays in memory
-  std::vector<char> buffer_;
+  LargeBuffer buffer_;
   char* next_ = nullptr;
   char* end_ = nullptr;
 };

@@ -68,7 +68,7 @@ void PieceOrder::end_batch() {
 }
 
 void PieceOrder::submit(Batch batch) {
-  std::vector<char> buffer;
+  LargeBuffer buffer;
   if (!spare_.empty()) {
     buffer.swap(spare_.back());
     spare_.pop_back();
@@ -78,7 +78,7 @@ void PieceOrder::submit(Batch batch) {
   size_t room = (batch.size + batch.size / 4) / kBatchSize * kBatchSize + kBatchSize;
   Later later{std::make_unique<Text>(), Task()};
   auto job = [pieces = std::make_shared<std::vector<Piece>>(std::move(batch.pieces)),
-              buffer = std::make_shared<std::vector<char>>(std::move(buffer)), room, text = later.text.get()] {
+              buffer = std::make_shared<LargeBuffer>(std::move(buffer)), room, text = later.text.get()] {
     // A new buffer is cleared here, on the thread.
     if (buffer->size() < room) buffer->resize(room);
     Output out(std::move(*buffer));

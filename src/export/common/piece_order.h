@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "export/common/sinks.h"
+#include "platform/large_memory.h"
 #include "platform/thread_pool.h"
 
 namespace velgrin {
@@ -49,7 +50,7 @@ class PieceOrder : public Sink {
   };
   // A batch put together: its text is the buffer's first `size` characters.
   struct Text {
-    std::vector<char> buffer;
+    LargeBuffer buffer;
     size_t size = 0;
   };
   // A batch on the threads, and where its job puts its text; the task goes
@@ -78,7 +79,7 @@ class PieceOrder : public Sink {
   Batch held_;  // the first full batch, until a second one comes
   std::vector<char> since_;  // put after the last piece, behind a piece not yet written
   std::deque<Later> later_;  // in order
-  std::vector<std::vector<char>> spare_;  // buffers of batches written out, to be used again
+  std::vector<LargeBuffer> spare_;  // buffers of batches written out, to be used again
 };
 
 }  // namespace velgrin

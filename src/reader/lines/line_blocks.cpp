@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/large_memory.h"
 #include "reader/reader.h"
 #include "reader/lines/row_fields.h"
 
@@ -23,7 +24,8 @@ struct LineBlocks::Block {
     size_t used = 0;  // of values
   };
 
-  std::unique_ptr<char[]> text;
+  LargeMemory text;
+  char* chars() const { return static_cast<char*>(text.get()); }
   size_t size = 0;
   // After the last line feed: the rest begins the next block. A block without
   // one holds a too long line, which ends the reading.
@@ -108,7 +110,7 @@ void read_piece(Block::Piece& piece, bool keepValues) {
 void split_pieces(Block& block, size_t count) {
   if (block.pieces.size() < count) block.pieces.resize(count);
   block.pieceCount = count;
-  const char* text = block.text.get();
+  const char* text = block.chars();
   size_t start = 0;
   for (size_t k = 0; k < count; ++k) {
     size_t end = block.linesEnd;
@@ -160,16 +162,20 @@ void LineBlocks::prepare(Block& block, const Block* before) {
 // The rest of the block before, then what the file gives, up to the size of
 // this block, which is the result.
 size_t LineBlocks::read_text(Block& block, const Block* before) {
-  if (!block.text) block.text.reset(new char[blockSize_]);
+  if (!block.text) {
+    size_t bytes = blockSize_;
+    block.text = allocate_large(bytes);
+    if (!block.text) throw std::bad_alloc();
+  }
   size_t carried = before ? before->size - before->linesEnd : 0;
-  if (carried > 0) std::memcpy(block.text.get(), before->text.get() + before->linesEnd, carried);
+  if (carried > 0) std::memcpy(block.chars(), before->chars() + before->linesEnd, carried);
   block.size = carried;
   block.last = false;
   block.readError = false;
   const size_t fill = std::min(blockSize_, std::max(fill_, carried + kLeastBlock));
   fill_ = std::min(blockSize_, 2 * fill_);
   while (block.size < fill) {
-    size_t got = std::fread(block.text.get() + block.size, 1, fill - block.size, file_);
+    size_t got = std::fread(block.chars() + block.size, 1, fill - block.size, file_);
     if (got == 0) {
       block.last = true;
       block.readError = std::ferror(file_) != 0;
@@ -177,7 +183,7 @@ size_t LineBlocks::read_text(Block& block, const Block* before) {
     }
     block.size += got;
   }
-  block.linesEnd = block.last ? block.size : after_last_line_feed(block.text.get(), block.size);
+  block.linesEnd = block.last ? block.size : after_last_line_feed(block.chars(), block.size);
   return fill;
 }
 

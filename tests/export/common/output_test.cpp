@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <new>
 #include <string>
+#include <thread>
 
 #include "export/common/piece_order.h"
 #include "platform/thread_pool.h"
@@ -70,6 +73,32 @@ TEST_P(LaterPieces, LandInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, LaterPieces, ::testing::Values(0u, 1u, 8u));
+
+// A piece that runs out of memory on a thread fails the writing on the
+// thread that writes, as a later piece is handed over or at the close, and
+// the output and its order then go quietly, while the failure unwinds to
+// where the run reports it: nothing throws from a destructor.
+TEST(Output, APieceThatFailsOnAThreadFailsTheWriting) {
+  if (!ThreadPool::has_threads()) GTEST_SKIP() << "a build without threads";
+  ThreadPool threads(4);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<bool> failed{false};
+  StringSink sink;
+  auto write = [&] {
+    PieceOrder ordered(sink, threads);
+    Output out(ordered);
+    for (int i = 0; i < 4000; ++i) {
+      out.put("row\n");
+      out.put_later(2000, [&](Output& piece) {
+        if (std::this_thread::get_id() != caller && !failed.exchange(true)) throw std::bad_alloc();
+        piece.put(std::string(2000, 'x'));
+      });
+    }
+    out.close();
+  };
+  EXPECT_THROW(write(), std::bad_alloc);
+  EXPECT_TRUE(failed);
+}
 
 }  // namespace
 }  // namespace velgrin
