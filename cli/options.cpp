@@ -36,14 +36,14 @@ constexpr const char* kUsage =
 
 enum class Id { Mode, Check, OutputDir, HostVersion, Databank, Answer, Quiet, Verbose, Help, Version };
 
-struct OptionSpec {
+struct OptionRow {
   Id id;
   char shortName;  // 0: none
   const char* longName;
   bool takesValue;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {Id::Mode, 'm', "mode", true},
     {Id::Check, 0, "check", false},
     {Id::OutputDir, 'o', "output-dir", true},
@@ -72,13 +72,13 @@ constexpr AnswerChoice kAnswerChoices[] = {
 };
 
 // An exact long name, or the one long name that begins with name.
-const OptionSpec* find_long(const std::string& name, std::string& error) {
-  const OptionSpec* found = nullptr;
+const OptionRow* find_long(const std::string& name, std::string& error) {
+  const OptionRow* found = nullptr;
   int starts = 0;
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.longName) return &spec;
-    if (std::strncmp(spec.longName, name.c_str(), name.size()) == 0) {
-      found = &spec;
+  for (const OptionRow& option : kOptions) {
+    if (name == option.longName) return &option;
+    if (std::strncmp(option.longName, name.c_str(), name.size()) == 0) {
+      found = &option;
       ++starts;
     }
   }
@@ -87,17 +87,17 @@ const OptionSpec* find_long(const std::string& name, std::string& error) {
   return nullptr;
 }
 
-const OptionSpec* find_short(char name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.shortName == name) return &spec;
+const OptionRow* find_short(char name) {
+  for (const OptionRow& option : kOptions) {
+    if (option.shortName == name) return &option;
   }
   return nullptr;
 }
 
 // Takes one option with its value (empty when it takes none). false with
 // error set when the value is refused.
-bool take(const OptionSpec& spec, const std::string& value, Options& options, std::string& error, Parsed& parsed) {
-  switch (spec.id) {
+bool take(const OptionRow& option, const std::string& value, Options& options, std::string& error, Parsed& parsed) {
+  switch (option.id) {
     case Id::Mode:
       if (value != "0" && value != "1") {
         error = "mode must be 0 or 1, not '" + value + "'";
@@ -183,34 +183,34 @@ Parsed parse_options(int argc, char** argv, Options& options, std::string& error
       onlyFiles = true;
     } else if (arg[1] == '-') {
       size_t equals = arg.find('=');
-      const OptionSpec* spec = find_long(arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2), error);
-      if (!spec) return Parsed::UsageError;
+      const OptionRow* option = find_long(arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2), error);
+      if (!option) return Parsed::UsageError;
       std::string value;
       if (equals != std::string::npos) {
-        if (!spec->takesValue) {
-          error = std::string("option '--") + spec->longName + "' doesn't allow an argument";
+        if (!option->takesValue) {
+          error = std::string("option '--") + option->longName + "' doesn't allow an argument";
           return Parsed::UsageError;
         }
         value = arg.substr(equals + 1);
-      } else if (spec->takesValue) {
+      } else if (option->takesValue) {
         if (i + 1 >= argc) {
-          error = std::string("option '--") + spec->longName + "' requires an argument";
+          error = std::string("option '--") + option->longName + "' requires an argument";
           return Parsed::UsageError;
         }
         value = argv[++i];
       }
-      if (!take(*spec, value, options, error, parsed)) return Parsed::UsageError;
+      if (!take(*option, value, options, error, parsed)) return Parsed::UsageError;
     } else {
       // A bundle of short options; one that takes a value takes the rest of
       // the bundle, or the next argument.
       for (size_t k = 1; k < arg.size() && parsed == Parsed::Run; ++k) {
-        const OptionSpec* spec = find_short(arg[k]);
-        if (!spec) {
+        const OptionRow* option = find_short(arg[k]);
+        if (!option) {
           error = std::string("invalid option -- '") + arg[k] + "'";
           return Parsed::UsageError;
         }
         std::string value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
           if (k + 1 < arg.size()) {
             value = arg.substr(k + 1);
           } else if (i + 1 < argc) {
@@ -221,7 +221,7 @@ Parsed parse_options(int argc, char** argv, Options& options, std::string& error
           }
           k = arg.size();
         }
-        if (!take(*spec, value, options, error, parsed)) return Parsed::UsageError;
+        if (!take(*option, value, options, error, parsed)) return Parsed::UsageError;
       }
     }
   }
