@@ -1,5 +1,5 @@
-// Memory for the large blocks of the store: the table cells and the records
-// of long lists.
+// Memory for the large blocks: the store's table cells and the records of
+// its long lists, the reader's blocks and the output's buffers.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +14,10 @@ struct FreeLargeMemory {
 };
 using LargeMemory = std::unique_ptr<void, FreeLargeMemory>;
 
-// At least `bytes` bytes, aligned for any object; a block of 2 MB or more is
-// laid on huge pages where the system offers them on request, with far fewer
-// pages to fault in, and its size is rounded up to them. nullptr when there
-// is not enough memory.
+// At least `bytes` bytes, aligned for any object. On Linux a block of 2 MB
+// or more is laid on huge pages, with far fewer pages to fault in, and its
+// size is rounded up to them; elsewhere it is the C library's memory.
+// nullptr when there is not enough memory.
 LargeMemory allocate_large(std::size_t& bytes);
 
 // A standard allocator of large memory, for the buffers that hold much

@@ -1,16 +1,11 @@
 #include "store/table_rows.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "platform/large_memory.h"
 
@@ -22,17 +17,6 @@ namespace {
 // size.
 constexpr std::size_t kFirstBlockBytes = std::size_t{256} << 10;
 constexpr std::size_t kLargestBlockBytes = std::size_t{32} << 20;
-
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-// The pages of a block are asked for this much at a time as the cells reach
-// them: one call instead of a page fault for every page.
-// Where pages are larger, the calls are refused and the pages come as faults.
-constexpr std::uintptr_t kPopulateBytes = std::uintptr_t{1} << 20;
-constexpr std::uintptr_t kPageBytes = 4096;
-
-std::uintptr_t page_up(std::uintptr_t address) { return (address + kPageBytes - 1) & ~(kPageBytes - 1); }
-std::uintptr_t page_down(std::uintptr_t address) { return address & ~(kPageBytes - 1); }
-#endif
 
 std::size_t standard_block_bytes(std::size_t blocksBefore) {
   std::size_t bytes = kFirstBlockBytes;
@@ -52,7 +36,6 @@ class CellArena::Block {
     if (!storage_) throw std::bad_alloc();
     begin_ = top_ = static_cast<double*>(storage_.get());
     end_ = begin_ + bytes / sizeof(double);
-    populated_ = reinterpret_cast<std::uintptr_t>(begin_);
   }
 
   bool holds(const double* cells) const {
@@ -66,7 +49,6 @@ class CellArena::Block {
     if (static_cast<std::size_t>(end_ - top_) < cells) return nullptr;
     double* result = top_;
     top_ += cells;
-    populate();
     return result;
   }
 
@@ -74,30 +56,14 @@ class CellArena::Block {
   bool resize(double* cells, std::size_t count, std::size_t wanted) {
     if (cells + count != top_ || static_cast<std::size_t>(end_ - cells) < wanted) return false;
     top_ = cells + wanted;
-    populate();
     return true;
   }
 
  private:
-  // Makes the pages up to a little beyond top_ present. Where the system
-  // cannot, the pages come one fault at a time, as they would anyway.
-  void populate() {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const auto top = reinterpret_cast<std::uintptr_t>(top_);
-    if (top <= populated_) return;
-    const std::uintptr_t from = page_up(populated_);
-    const std::uintptr_t end = page_down(reinterpret_cast<std::uintptr_t>(end_));
-    const std::uintptr_t to = std::min(end, page_up(top) + kPopulateBytes);
-    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-    populated_ = std::max(to, top);
-#endif
-  }
-
   LargeMemory storage_;
   double* begin_ = nullptr;
   double* top_ = nullptr;
   double* end_ = nullptr;
-  std::uintptr_t populated_ = 0;  // the pages below are present
 };
 
 CellArena::CellArena() = default;
