@@ -81,7 +81,7 @@ void Store::index_source_key(SourceKeyRecord& source) {
 }
 
 void Store::set_output_id(ComponentRecord& component, std::string id) {
-  // Writers set the upper-case ID once per record they write: mostly no change.
+  // Mode 1 sets every ID upper case, which the reader mostly made it already.
   if (id == component.outputId) return;
   // Empty IDs are never looked for, so they are not counted.
   if (!component.outputId.empty()) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "export/common/write_context.h"
-#include "text/text.h"
 #include "units/unit_categories.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
@@ -64,7 +63,7 @@ void write_scalar_property_record(WriteContext& context, Output& out) {
   }
   out.put("\n");
 
-  report_left_out_properties(context, checks, layout, IdCase::upper);
+  report_left_out_properties(context, checks, layout);
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) continue;
     const ComponentRecord& component = *context.store.properties[item.record].component;
@@ -85,7 +84,7 @@ void write_scalar_parameter_record(WriteContext& context, Output& out) {
               layout.names[i]);
   }
 
-  report_left_out_parameters(context, layout, IdCase::upper);
+  report_left_out_parameters(context, layout);
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) continue;
     const ComponentRecord& component = *context.store.parameters[item.record].component;

@@ -161,14 +161,10 @@ void mark_second_values(ScalarLayout& layout) {
   }
 }
 
-std::string written_id(const ComponentRecord& component, IdCase ids) {
-  return ids == IdCase::upper ? to_upper(component.outputId) : component.outputId;
-}
-
 // A later record of a name the component gave before.
-void report_second_value(Log& log, const std::string& ppdxName, const ComponentRecord& component, IdCase ids) {
+void report_second_value(Log& log, const std::string& ppdxName, const ComponentRecord& component) {
   log.warning("Property <%s> of component <%s> given twice - second value not written", ppdxName,
-              written_id(component, ids));
+              component.outputId);
 }
 
 void arrange(ScalarLayout& layout) {
@@ -306,7 +302,7 @@ ScalarLayout plan_parameter_layout(WriteContext& context) {
   return layout;
 }
 
-void report_left_out_properties(WriteContext& context, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids) {
+void report_left_out_properties(WriteContext& context, const PropertyChecks& checks, const ScalarLayout& layout) {
   std::size_t next = 0;  // the layout's items are the usable records in order
   for (std::size_t i = 0; i < checks.size(); ++i) {
     const PropertyRecord& record = context.store.properties[i];
@@ -314,7 +310,7 @@ void report_left_out_properties(WriteContext& context, const PropertyChecks& che
     if (const std::string* fixed = checks.differing_setting(i)) {
       context.log.warning("Unit <%s> for property <%s> of component <%s> differs from %s in this section"
                       " - value not written",
-                      record.unit, record.property, written_id(*record.component, ids), written_setting(*fixed));
+                      record.unit, record.property, record.component->outputId, written_setting(*fixed));
       context.log.left_out(RecordKind::ScalarValue, &record);
       continue;
     }
@@ -323,13 +319,13 @@ void report_left_out_properties(WriteContext& context, const PropertyChecks& che
       continue;
     }
     if (layout.items[next++].secondValue) {
-      report_second_value(context.log, record.property, *record.component, ids);
+      report_second_value(context.log, record.property, *record.component);
       context.log.left_out(RecordKind::ScalarValue, &record);
     }
   }
 }
 
-void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout, IdCase ids) {
+void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout) {
   // A parameter that the simulator has no name for is left out unsaid.
   for (const ParameterRecord& record : context.store.parameters) {
     if (!parameter_name(record)) context.log.left_out(RecordKind::ScalarValue, &record);
@@ -338,7 +334,7 @@ void report_left_out_parameters(WriteContext& context, const ScalarLayout& layou
     if (item.secondValue) {
       const ParameterRecord& record = context.store.parameters[item.record];
       LogLineScope at(context.log, record.line);
-      report_second_value(context.log, record.parameter, *item.component, ids);
+      report_second_value(context.log, record.parameter, *item.component);
       context.log.left_out(RecordKind::ScalarValue, &record);
     }
   }

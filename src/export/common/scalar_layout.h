@@ -127,14 +127,12 @@ struct ScalarLayout {
 ScalarLayout plan_property_layout(WriteContext& context, const PropertyChecks& checks);
 ScalarLayout plan_parameter_layout(WriteContext& context);
 
-// The output ID as a pass writes it: the backup form writes it upper case.
-enum class IdCase { asStored, upper };
-
 // The reports of the PVAL pass, which meets every record of its list once,
 // in list order: each record that it leaves out, with the reason. This is
 // the one walk that reports a setting that differs from the fixed one, or a
-// record given twice.
-void report_left_out_properties(WriteContext& context, const PropertyChecks& checks, const ScalarLayout& layout, IdCase ids);
-void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout, IdCase ids);
+// record given twice. The component is named by its output ID, which mode 1
+// has in upper case by then.
+void report_left_out_properties(WriteContext& context, const PropertyChecks& checks, const ScalarLayout& layout);
+void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout);
 
 }  // namespace velgrin

@@ -101,7 +101,7 @@ void write_scalar_property_section(WriteContext& context, Output& out) {
   write_prop_list(out, layout, kPropertyListBreak);
   out.put("\n");
 
-  report_left_out_properties(context, checks, layout, IdCase::asStored);
+  report_left_out_properties(context, checks, layout);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_property_values(out, block_id(layout, b), layout.block_values(b));
   }
@@ -114,7 +114,7 @@ void write_scalar_parameter_section(WriteContext& context, Output& out) {
   write_prop_list(out, layout, kParameterListBreak);
   out.put("\n");
 
-  report_left_out_parameters(context, layout, IdCase::asStored);
+  report_left_out_parameters(context, layout);
   for (std::size_t b = 0; b < layout.blocks.size(); ++b) {
     write_parameter_values(out, block_id(layout, b), layout.block_values(b));
   }
