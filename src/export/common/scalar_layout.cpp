@@ -72,6 +72,22 @@ constexpr ScalarParameterRow kScalarParameters[] = {
     {"HMER", "B", nullptr},
 };
 
+// The simulator names of the table, each counted once.
+constexpr std::size_t distinct_parameter_names() {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < std::size(kScalarParameters); ++i) {
+    const char* name = kScalarParameters[i].simulatorName;
+    bool earlier = false;
+    for (std::size_t j = 0; name && j < i; ++j) {
+      const char* other = kScalarParameters[j].simulatorName;
+      earlier = earlier || (other && std::string_view(other) == name);
+    }
+    if (name && !earlier) ++count;
+  }
+  return count;
+}
+static_assert(distinct_parameter_names() == kParameterNames);
+
 constexpr const char* kTranslatedDipoleSetting = "DIPOLEMOMENT='(J/CUM)**.5'";
 constexpr const char* kSimulatorDipoleSetting = "DIPOLEMOMENT='(J*CUM)**.5'";
 

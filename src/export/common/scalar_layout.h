@@ -81,6 +81,9 @@ std::string written_setting(const std::string& setting);
 
 // The simulator name of a parameter record, or null when it is not written.
 const char* parameter_name(const ParameterRecord& record);
+// How many simulator names the parameters have: a parameter section's
+// PROP-LIST and each of its PVAL lines hold at most this many.
+constexpr std::size_t kParameterNames = 2;
 
 struct PropertyLayoutCounts {
   int distinctSettings = 0;

@@ -13,8 +13,10 @@ namespace velgrin {
 namespace {
 
 constexpr int kItemsPerLine = 4;
-constexpr const char* kPropertyListBreak = "  \n            ";
-constexpr const char* kParameterListBreak = " & \n            ";
+// A parameter section's PROP-LIST and PVAL lines need no breaks: the
+// parameters have fewer names than a line holds (and a list of exactly
+// kItemsPerLine names would end in a break).
+static_assert(kParameterNames < kItemsPerLine);
 
 // The item after which no slash follows.
 bool is_last(std::size_t written, std::size_t count) { return written + 1 == count; }
@@ -48,14 +50,14 @@ void write_in_units(WriteContext& context, const PropertyChecks& checks, Output&
   }
 }
 
-void write_prop_list(Output& out, const ScalarLayout& layout, const char* lineBreak) {
+void write_prop_list(Output& out, const ScalarLayout& layout) {
   if (layout.names.empty()) return;
   out.put("\n  PROP-LIST ");
   int position = 1;
   for (std::size_t i = 0; i < layout.names.size(); ++i) {
     out.print(is_last(i, layout.names.size()) ? "  %s " : "  %s /", layout.names[i]);
     if (++position > kItemsPerLine) {
-      out.put(lineBreak);
+      out.put("  \n            ");
       position = 1;
     }
   }
@@ -75,16 +77,11 @@ void write_property_values(Output& out, const std::string& id, const std::vector
   }
 }
 
-// Four values make a PVAL line; the next one starts a new PVAL line.
+// One PVAL line, as the parameters have fewer names than a line holds.
 void write_parameter_values(Output& out, const std::string& id, const std::vector<std::optional<double>>& values) {
   out.print("\n  PVAL % 5s", id);
-  int position = 1;
   for (std::size_t i = 0; i < values.size(); ++i) {
     put_item(out, "  ", values[i], is_last(i, values.size()) ? " " : " /");  // "  %s " or "  %s /"
-    if (++position > kItemsPerLine) {
-      out.print("\n  PVAL % 5s", id);
-      position = 1;
-    }
   }
 }
 
@@ -98,7 +95,7 @@ void write_scalar_property_section(WriteContext& context, Output& out) {
 
   ScalarLayout layout = plan_property_layout(context, checks);
   report_first_component_properties(context, checks);
-  write_prop_list(out, layout, kPropertyListBreak);
+  write_prop_list(out, layout);
   out.put("\n");
 
   report_left_out_properties(context, checks, layout);
@@ -111,7 +108,7 @@ void write_scalar_property_section(WriteContext& context, Output& out) {
 void write_scalar_parameter_section(WriteContext& context, Output& out) {
   if (!context.store.parameters.empty()) out.print("PROP-DATA P-%d\n", ++context.section);
   ScalarLayout layout = plan_parameter_layout(context);
-  write_prop_list(out, layout, kParameterListBreak);
+  write_prop_list(out, layout);
   out.put("\n");
 
   report_left_out_parameters(context, layout);
