@@ -92,10 +92,6 @@ EquilibriumState equilibrium_state(const std::string& state, const MixtureColumn
   return {plan.systemDef, 0};
 }
 
-bool selected(const MixtureTableRecord& table) {
-  return table.properties && table.propertyCount > 0 && !column_property(table, 0).empty();
-}
-
 // The property column of a property record.
 struct RecordProperty {
   int column = -1;
@@ -445,7 +441,7 @@ void put_mixture_records(Output& out, const MixtureTableRecord& table,
 void write_mixture_data_records(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable) {
   for (const MixtureTableRecord& table : context.store.mixtureTables) {
     TableScope scope(context.log, table, context.section);
-    if (!selected(table)) continue;
+    if (!is_mixture_table(table)) continue;
     if (!check_components(context.log, table)) continue;
     if (iequals(table.state, "GLE")) {
       write_henry_records(context, out, table);

@@ -70,15 +70,10 @@ double into_setting(std::string_view unit, double factor, std::string_view own, 
   return per_cent(setting) ? intoOwn * 100 : intoOwn * 0.01;
 }
 
-}  // namespace
-
-namespace {
-
 void take_state_column(Log& log, const MixtureTableRecord& table, int column, int category, StateColumn& state,
                        int& accepted) {
   double factor = 1.0;
-  std::optional<std::string> setting = find_unit_setting(column_unit(table, column), category, factor);
-  if (!setting) warn_unit(log, table, column);
+  std::optional<std::string> setting = column_unit_setting(log, table, column, category, factor);
   // A refused column's error unit is checked too, but its mode is not the
   // kept column's.
   DeviationMode mode = column_deviation_mode(log, table, column);
@@ -185,6 +180,10 @@ const std::string& column_unit(const MixtureTableRecord& table, int column) { re
 DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column) {
   if (!table.errorUnits) return DeviationMode::None;
   return check_error_unit(log, table, column_property(table, column), column_unit(table, column), column + 1);
+}
+
+bool is_mixture_table(const MixtureTableRecord& table) {
+  return table.properties && table.propertyCount > 0 && !column_property(table, 0).empty();
 }
 
 std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const MixtureTableRecord& table) {

@@ -75,6 +75,9 @@ struct MixtureColumnPlan : StateColumns {
   bool is_state_or_composition(int column) const;
 };
 
+// A record without column names, or with an empty first one, is no table.
+bool is_mixture_table(const MixtureTableRecord& table);
+
 // Classifies the columns; logs and gives none when the table must be skipped.
 std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const MixtureTableRecord& table);
 

@@ -27,10 +27,6 @@ struct GroupProperty {
   PropertyClass propertyClass = PropertyClass::Plain;
 };
 
-bool selected(const MixtureTableRecord& table) {
-  return table.properties && table.propertyCount > 0 && !column_property(table, 0).empty();
-}
-
 // A table without STATE says what it holds of no state, so it gives no group.
 bool has_state(Log& log, const MixtureTableRecord& table) {
   if (!table.state.empty()) return true;
@@ -71,12 +67,8 @@ std::optional<GroupProperty> resolve_candidate(Log& log, const VocabularyTable& 
   property.simulatorName = row->simulatorName;
   property.propertyClass = mixture_property_class(row->simulatorName);
   if (row->number != kNoUnit) {
-    property.setting = find_unit_setting(column_unit(table, column), row->number, property.factor);
-    if (!property.setting) {
-      log.warning("Unit <%s> for property <%s> not supported by Corvane", column_unit(table, column),
-                  column_property(table, column));
-      return std::nullopt;
-    }
+    property.setting = column_unit_setting(log, table, column, row->number, property.factor);
+    if (!property.setting) return std::nullopt;
     const std::string* temperature = plan.temperature.present() ? &plan.temperature.setting : nullptr;
     const std::string* pressure = plan.pressure.present() ? &plan.pressure.setting : nullptr;
     if (!fits_state_units(log, column_unit(table, column), column_property(table, column), row->number,
@@ -241,7 +233,7 @@ void plan_plain_groups(TableGroups& groups, const VocabularyTable& mixtureDataTa
 void write_mixture_data_groups(WriteContext& context, Output& out, const VocabularyTable& mixtureDataTable) {
   for (const MixtureTableRecord& table : context.store.mixtureTables) {
     TableScope scope(context.log, table, context.section);
-    if (!selected(table) || !has_state(context.log, table)) continue;
+    if (!is_mixture_table(table) || !has_state(context.log, table)) continue;
     if (!check_components(context.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
