@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,14 @@ struct ParameterRecord {  // list 4
 };
 
 using TextList = std::optional<std::vector<std::string>>;
+
+// Entry i (from 0) of a list, empty where there is no list or it does not
+// reach that far: a block without a UNIT line has every unit empty.
+inline const std::string& column_text(const TextList& list, int i) {
+  static const std::string kNone;
+  if (!list || i < 0 || static_cast<std::size_t>(i) >= list->size()) return kNone;
+  return (*list)[static_cast<std::size_t>(i)];
+}
 
 struct PureTableRecord {  // list 5
   int line = 0;  // the input line it was read from

@@ -17,6 +17,7 @@
 #include "units/units.h"
 #include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
+#include "export/common/pure_table_columns.h"
 
 namespace velgrin {
 namespace {
@@ -154,13 +155,6 @@ struct AcceptedParameter {
   std::string dataUnit;  // the simulator's name of the coefficients' unit
 };
 
-// Entry i of a text list, or an empty text where the list has none (a block
-// without a UNIT line has every unit empty).
-std::string_view entry(const TextList& list, int i) {
-  if (!list || i < 0 || static_cast<std::size_t>(i) >= list->size()) return {};
-  return (*list)[static_cast<std::size_t>(i)];
-}
-
 int property_count(const FunctionRecord& record) {
   if (!record.properties) return 0;
   int stored = static_cast<int>(record.properties->size());
@@ -181,13 +175,6 @@ const FunctionParameterTable* supported_table(const VocabularyRow* function) {
   return &kParameterTables[function->number - 1];
 }
 
-bool is_temperature(std::string_view property) {
-  for (const VocabularyRow& row : variable_table()) {
-    if (iequals(row.ppdxName, property)) return row.simulatorName && row.simulatorName[0] == 'T';
-  }
-  return false;
-}
-
 void report_unit_refused(Log& log, std::string_view unit, std::string_view property, std::string_view function) {
   log.error("Unit <%s> for property <%s> in FUNCTION %s is not supported by Corvane - no Data written.", unit,
             property, function);
@@ -199,10 +186,10 @@ bool scan_temperature(Log& log, UnitCache& units, const FunctionRecord& record, 
   int counted = 0;
   bool accepted = false;
   for (int i = 0; i < property_count(record); ++i) {
-    std::string_view property = entry(record.properties, i);
-    if (!is_temperature(property)) continue;
+    std::string_view property = column_text(record.properties, i);
+    if (!is_temperature_column(property)) continue;
     ++counted;
-    std::string_view unit = entry(record.units, i);
+    std::string_view unit = column_text(record.units, i);
     if (!units.function_unit_known(unit, kTemperature)) {
       report_unit_refused(log, unit, property, record.function);
       break;
@@ -217,7 +204,7 @@ bool phase_fits(const FunctionParameterTable& table, const FunctionParameterRow&
                 int position) {
   if (row.phase == ' ') return true;
   if (record.phases) {
-    std::string_view phase = entry(record.phases, position);
+    std::string_view phase = column_text(record.phases, position);
     return !phase.empty() && phase[0] == row.phase;
   }
   return table.volWithoutPhaseIsLiquid && std::string_view(row.property) == "VOL";
@@ -225,7 +212,7 @@ bool phase_fits(const FunctionParameterTable& table, const FunctionParameterRow&
 
 const FunctionParameterRow* find_parameter_row(const FunctionParameterTable& table, const FunctionRecord& record,
                                                int position) {
-  std::string_view property = entry(record.properties, position);
+  std::string_view property = column_text(record.properties, position);
   for (const FunctionParameterRow& row : table) {
     if (iequals(row.property, property) && phase_fits(table, row, record, position)) return &row;
   }
@@ -238,7 +225,7 @@ enum class Choice { Accepted, Skipped, NoResultProperty };
 Choice choose_parameter(WriteContext& context, const FunctionRecord& record, const FunctionParameterTable& table,
                         WrittenComponents& written, AcceptedParameter& accepted) {
   for (int i = 0; i < property_count(record); ++i) {
-    std::string_view property = entry(record.properties, i);
+    std::string_view property = column_text(record.properties, i);
     if (property == "T") continue;
     const FunctionParameterRow* row = find_parameter_row(table, record, i);
     if (!row) {
@@ -246,7 +233,7 @@ Choice choose_parameter(WriteContext& context, const FunctionRecord& record, con
                     table.function);
       return Choice::Skipped;
     }
-    std::string_view unit = entry(record.units, i);
+    std::string_view unit = column_text(record.units, i);
     if (!context.units.function_unit_known(unit, row->category)) {
       report_unit_refused(context.log, unit, property, table.function);
       return Choice::Skipped;

@@ -20,13 +20,7 @@ constexpr const char* kVapourProperties[] = {
     "CPVMX", "HVMX", "KVMX", "MUVMX", "RHOVMX", "VVMX", "DVMX",
 };
 
-const std::string kNoText;
 const std::vector<ComponentRecord*> kNoComponents;
-
-const std::string& text_at(const TextList& list, int column) {
-  if (!list || column < 0 || static_cast<size_t>(column) >= list->size()) return kNoText;
-  return (*list)[static_cast<size_t>(column)];
-}
 
 bool listed(const char* const* begin, const char* const* end, std::string_view name) {
   return std::any_of(begin, end, [&](const char* entry) { return name == entry; });
@@ -172,10 +166,10 @@ bool MixtureColumnPlan::is_state_or_composition(int column) const {
 }
 
 const std::string& column_property(const MixtureTableRecord& table, int column) {
-  return text_at(table.properties, column);
+  return column_text(table.properties, column);
 }
-const std::string& column_phase(const MixtureTableRecord& table, int column) { return text_at(table.phases, column); }
-const std::string& column_unit(const MixtureTableRecord& table, int column) { return text_at(table.units, column); }
+const std::string& column_phase(const MixtureTableRecord& table, int column) { return column_text(table.phases, column); }
+const std::string& column_unit(const MixtureTableRecord& table, int column) { return column_text(table.units, column); }
 
 DeviationMode column_deviation_mode(Log& log, const MixtureTableRecord& table, int column) {
   if (!table.errorUnits) return DeviationMode::None;

@@ -8,16 +8,6 @@
 #include "text/format.h"
 
 namespace velgrin {
-namespace {
-
-const std::string& property_name(const TextList& properties, int column) {
-  static const std::string kNone;
-  if (!properties || column < 0 || static_cast<size_t>(column) >= properties->size()) return kNone;
-  return (*properties)[static_cast<size_t>(column)];
-}
-
-}  // namespace
-
 template <class Table>
 void NegativeDeviations::warn_columns(Log& log, const Table& table, std::vector<WrittenDeviations> columns) {
   if (!table.errorUnits) return;
@@ -33,7 +23,7 @@ void NegativeDeviations::warn_columns(Log& log, const Table& table, std::vector<
       continue;
     }
     log.warning("Negative standard deviation <%s> for property <%s> - written as missing", format("%G", error),
-                property_name(table.properties, written.column));
+                column_text(table.properties, written.column));
   }
 }
 

@@ -39,11 +39,6 @@ bool is_pure_table(const PureTableRecord& table) {
   return table.properties && !table.properties->empty() && !table.properties->front().empty();
 }
 
-std::string_view column_text(const TextList& list, int column) {
-  if (!list || column < 0 || static_cast<size_t>(column) >= list->size()) return {};
-  return (*list)[static_cast<size_t>(column)];
-}
-
 bool is_temperature_column(std::string_view name) { return variable_letter(name) == 'T'; }
 bool is_pressure_column(std::string_view name) { return variable_letter(name) == 'P'; }
 

@@ -37,9 +37,6 @@ struct StateScan {
 // A record without column names, or with an empty first one, is no table.
 bool is_pure_table(const PureTableRecord& table);
 
-// The column's entry of a column list, empty when the list does not reach it.
-std::string_view column_text(const TextList& list, int column);
-
 // Whether the variable table makes the named column a temperature or a
 // pressure column.
 bool is_temperature_column(std::string_view name);
