@@ -15,7 +15,7 @@ constexpr size_t kFieldWidth = 11;
 }  // namespace
 
 std::string_view error_text(char* buf, DeviationMode mode, double error, double factor) {
-  if (is_missing(error) || mode == DeviationMode::None || negative_deviation(mode, error)) return "*";
+  if (is_missing(error) || mode == DeviationMode::None || negative_deviation(error)) return "*";
   // " -%-10G" is " %-11s" of the number after a minus.
   if (mode == DeviationMode::Relative) {
     buf[0] = '-';

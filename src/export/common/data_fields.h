@@ -18,11 +18,10 @@ namespace velgrin {
 // relative one, a relative one as "--" or a negative per cent.
 void append_error_field(std::string& out, DeviationMode mode, double error, double factor);
 
-// Whether a deviation that the mode writes is written as missing for its
-// sign (below 0, -0 or a negative NaN).
-inline bool negative_deviation(DeviationMode mode, double error) {
-  return mode != DeviationMode::None && std::signbit(error);
-}
+// Whether a deviation is written as missing for its sign (below 0, -0 or a
+// negative NaN), which the table's warning then reports; the missing marker
+// is not negative.
+inline bool negative_deviation(double error) { return !is_missing(error) && std::signbit(error); }
 
 // " %-11s" with text: a star, or a filler such as "0" or "1".
 void append_text_field(std::string& out, std::string_view text);

@@ -1,13 +1,14 @@
 #include "export/common/negative_deviations.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "export/common/data_fields.h"
 #include "log/log.h"
 #include "store/records.h"
 #include "text/format.h"
 
 namespace velgrin {
+
 template <class Table>
 void NegativeDeviations::warn_columns(Log& log, const Table& table, std::vector<WrittenDeviations> columns) {
   if (!table.errorUnits) return;
@@ -18,8 +19,8 @@ void NegativeDeviations::warn_columns(Log& log, const Table& table, std::vector<
     if (std::find(looked_at_.begin(), looked_at_.end(), written.column) != looked_at_.end()) continue;
     looked_at_.push_back(written.column);
     double error = 0.0;
-    auto negative = [](double e) { return !is_missing(e) && std::signbit(e); };
-    if (table.errors.first_row_where(written.column, table.propertyCount, table.rowCount, negative, error) < 0) {
+    const auto& errors = table.errors;
+    if (errors.first_row_where(written.column, table.propertyCount, table.rowCount, negative_deviation, error) < 0) {
       continue;
     }
     log.warning("Negative standard deviation <%s> for property <%s> - written as missing", format("%G", error),
