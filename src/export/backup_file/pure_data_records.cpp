@@ -139,14 +139,12 @@ void for_each_slot(const PureRecord& record, AppendField append) {
   for (int i = 0; i < record.slotCount; ++i) append(record.slots[i]);
 }
 
-std::string deviation_text(const PureRecord& record, int row) {
-  std::string text;
-  if (!record.table.errorUnits) return text;
+void deviation_text(const PureRecord& record, int row, std::string& text) {
+  text.clear();
   for_each_slot(record, [&](const PureColumn* column) {
     if (column) append_error_field(text, column->deviation, record.table.error_at(row, column->index), column->factor);
     else append_text_field(text, "*");
   });
-  return text;
 }
 
 // The labels of the record's value positions, found once per record.
@@ -184,8 +182,7 @@ void write_data_entries(const PureRecord& record, const SlotLabels& labels, int 
   }
 }
 
-// Rows with the same errors in the record's columns have the same deviation
-// text, which then need not be written to be compared.
+// Rows a and b have the same errors in the record's columns.
 bool same_errors(const PureRecord& record, int a, int b) {
   bool same = true;
   for_each_slot(record, [&](const PureColumn* column) {
@@ -196,22 +193,12 @@ bool same_errors(const PureRecord& record, int a, int b) {
   return same;
 }
 
-// The rows whose deviation line goes to the entry writer: the first, and
-// every later one whose deviations differ from the row before.
+// The rows whose deviation line goes to the entry writer.
 std::vector<char> deviation_rows(const PureRecord& record) {
-  std::vector<char> rows(static_cast<size_t>(record.table.rowCount), 0);
-  std::string last;
-  int lastRow = 0;
-  for (int row = 0; row < record.table.rowCount; ++row) {
-    if (row > 0 && same_errors(record, row, lastRow)) continue;
-    std::string text = deviation_text(record, row);
-    if (row == 0 || text != last) {
-      rows[static_cast<size_t>(row)] = 1;
-      last = std::move(text);
-      lastRow = row;
-    }
-  }
-  return rows;
+  return mark_deviation_changes(
+      record.table.rowCount, record.table.errorUnits.has_value(),
+      [&](int a, int b) { return same_errors(record, a, b); },
+      [&](int row, std::string& text) { deviation_text(record, row, text); });
 }
 
 // The USING list and the entries: everything that the rows make.

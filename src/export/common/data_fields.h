@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/common/error_units.h"
 #include "text/format.h"
@@ -32,6 +33,50 @@ void append_row_number(std::string& out, int number);
 // Bit for bit the same number, so that the same field text: unlike ==,
 // tells 0 from -0.
 inline bool same_number(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Which rows of a table write their deviations, asked for the rows in order:
+// the first, and every later one whose deviation text differs from that of
+// the last row written. same(a, b) tells that rows a and b have the same
+// errors, and so the same text, which then need not be put together to be
+// compared; text(r, s) puts the text of row r into s.
+template <class Same, class Text>
+class DeviationChanges {
+ public:
+  DeviationChanges(Same same, Text text) : same_(same), text_(text) {}
+
+  // Whether row r writes its deviations; text() is then its text.
+  bool changes(int r) {
+    if (r > 0 && same_(r, lastRow_)) return false;
+    text_(r, next_);
+    if (r > 0 && next_ == last_) return false;
+    last_.swap(next_);
+    lastRow_ = r;
+    return true;
+  }
+  const std::string& text() const { return last_; }
+
+ private:
+  Same same_;
+  Text text_;
+  std::string last_;
+  std::string next_;
+  int lastRow_ = 0;
+};
+
+// The same for every row at once, marked: the first row always, also in a
+// table without error units, whose deviations are then empty.
+template <class Same, class Text>
+std::vector<char> mark_deviation_changes(int rowCount, bool errorUnits, Same same, Text text) {
+  std::vector<char> marked(static_cast<size_t>(rowCount > 0 ? rowCount : 0), 0);
+  if (marked.empty()) return marked;
+  if (!errorUnits) {
+    marked[0] = 1;
+    return marked;
+  }
+  DeviationChanges<Same, Text> changes(same, text);
+  for (int r = 0; r < rowCount; ++r) marked[static_cast<size_t>(r)] = changes.changes(r) ? 1 : 0;
+  return marked;
+}
 
 // The texts of those fields without their blanks, as a reader of the line
 // sees them, written into buf (kFieldTextSize characters).

@@ -295,11 +295,7 @@ void mixture_deviation_text(const MixtureTableRecord& table, int row, const std:
   append_deviation_slots(text, table, row, slots);
 }
 
-namespace {
-
-// Rows a and b have the same deviation text, as their errors are the same:
-// such a row need not be written out to be compared.
-bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots) {
+bool same_slot_errors(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots) {
   for (const RowSlot& slot : slots) {
     if (slot.column >= 0 && !same_number(table.error_at(a, slot.column), table.error_at(b, slot.column))) {
       return false;
@@ -308,27 +304,11 @@ bool same_deviations(const MixtureTableRecord& table, int a, int b, const std::v
   return true;
 }
 
-}  // namespace
-
 std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots) {
-  std::vector<char> marked(static_cast<size_t>(std::max(table.rowCount, 0)), 0);
-  if (marked.empty()) return marked;
-  marked[0] = 1;
-  if (!table.errorUnits) return marked;
-  std::string text;
-  std::string last;
-  mixture_deviation_text(table, 0, slots, last);
-  int lastRow = 0;
-  for (int r = 1; r < table.rowCount; ++r) {
-    if (same_deviations(table, r, lastRow, slots)) continue;
-    mixture_deviation_text(table, r, slots, text);
-    if (text != last) {
-      marked[static_cast<size_t>(r)] = 1;
-      last.swap(text);
-      lastRow = r;
-    }
-  }
-  return marked;
+  return mark_deviation_changes(
+      table.rowCount, table.errorUnits.has_value(),
+      [&](int a, int b) { return same_slot_errors(table, a, b, slots); },
+      [&](int r, std::string& text) { mixture_deviation_text(table, r, slots, text); });
 }
 
 void warn_columns_past_blocks(Log& log, const MixtureTableRecord& table, std::initializer_list<ListedBlock> blocks) {

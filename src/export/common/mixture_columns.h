@@ -177,8 +177,9 @@ void mixture_data_line(const MixtureTableRecord& table, int row, const std::vect
 // Into text: the deviations of row r, each after a blank.
 void mixture_deviation_text(const MixtureTableRecord& table, int row, const std::vector<RowSlot>& slots,
                             std::string& text);
-// The rows that write their deviations, marked: the first, and with error
-// units every row whose deviation text differs from the last row marked.
+// Rows a and b have the same errors in the slots' columns.
+bool same_slot_errors(const MixtureTableRecord& table, int a, int b, const std::vector<RowSlot>& slots);
+// The rows that write their deviations, marked (mark_deviation_changes).
 std::vector<char> deviation_change_rows(const MixtureTableRecord& table, const std::vector<RowSlot>& slots);
 
 // A block of a line holds one position per component but the last (a

@@ -139,14 +139,12 @@ void write_system_def(Output& out, const MixtureTableRecord& table, const Mixtur
 }
 
 void write_rows(Output& out, const MixtureTableRecord& table, const RowLayout& layout) {
-  const std::vector<char> changes = deviation_change_rows(table, layout.deviation);
-  std::string deviation;
+  const std::vector<RowSlot>& slots = layout.deviation;
+  DeviationChanges changes([&](int a, int b) { return same_slot_errors(table, a, b, slots); },
+                           [&](int r, std::string& text) { mixture_deviation_text(table, r, slots, text); });
   std::string line;
   for (int r = 0; r < table.rowCount; ++r) {
-    if (table.errorUnits && changes[static_cast<size_t>(r)]) {
-      mixture_deviation_text(table, r, layout.deviation, deviation);
-      out.print("  STD-DEV %2i%s\n", r + 1, deviation);
-    }
+    if (table.errorUnits && changes.changes(r)) out.print("  STD-DEV %2i%s\n", r + 1, changes.text());
     mixture_data_line(table, r, layout.data, line);
     out.put(line);
   }

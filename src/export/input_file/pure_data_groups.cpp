@@ -49,16 +49,14 @@ void for_each_set_column(const DataGroup& group, AppendField append) {
   }
 }
 
-std::string deviation_text(const DataGroup& group, int row) {
-  std::string text;
+void deviation_text(const DataGroup& group, int row, std::string& text) {
+  text.clear();
   for_each_set_column(group, [&](const PureColumn& column) {
     append_error_field(text, column.deviation, group.table.error_at(row, column.index), column.factor);
   });
-  return text;
 }
 
-// Rows with the same errors in the group's columns have the same deviation
-// text, which then need not be written to be compared.
+// Rows a and b have the same errors in the group's columns.
 bool same_errors(const DataGroup& group, int a, int b) {
   bool same = true;
   for_each_set_column(group, [&](const PureColumn& column) {
@@ -84,17 +82,10 @@ void write_data_line(Output& out, const DataGroup& group, int row) {
 
 void write_group_rows(Output& out, const DataGroup& group) {
   const PureTableRecord& table = group.table;
-  std::string lastDeviation;
-  int lastDeviationRow = 0;
+  DeviationChanges changes([&](int a, int b) { return same_errors(group, a, b); },
+                           [&](int row, std::string& text) { deviation_text(group, row, text); });
   for (int row = 0; row < table.rowCount; ++row) {
-    if (table.errorUnits && (row == 0 || !same_errors(group, row, lastDeviationRow))) {
-      std::string text = deviation_text(group, row);
-      if (row == 0 || text != lastDeviation) {
-        out.print("  STD-DEV %2i%s\n", row + 1, text);
-        lastDeviation = std::move(text);
-        lastDeviationRow = row;
-      }
-    }
+    if (table.errorUnits && changes.changes(row)) out.print("  STD-DEV %2i%s\n", row + 1, changes.text());
     write_data_line(out, group, row);
   }
   out.put("\n");
