@@ -92,30 +92,20 @@ EquilibriumState equilibrium_state(const std::string& state, const MixtureColumn
   return {plan.systemDef, 0};
 }
 
-// The property column of a property record.
-struct RecordProperty {
-  int column = -1;
-  const char* simulatorName = nullptr;
-  std::optional<std::string> setting;
-  double factor = 1.0;
-  DeviationMode mode = DeviationMode::None;
-  PropertyClass propertyClass = PropertyClass::Plain;
-};
-
 // Every property column whose name, phase and unit the simulator knows, in
 // column order; each column that fails is reported and the search goes on.
 // The state and composition columns, and any other column the variable
 // table names, are never a property.
-std::vector<RecordProperty> find_record_properties(Log& log, const VocabularyTable& mixtureDataTable,
+std::vector<MixtureProperty> find_record_properties(Log& log, const VocabularyTable& mixtureDataTable,
                                                    const MixtureTableRecord& table) {
-  std::vector<RecordProperty> found;
+  std::vector<MixtureProperty> found;
   for (int column = 0; column < table.propertyCount; ++column) {
     const std::string& name = column_property(table, column);
     if (column_kind(variable_table(), name)) continue;
     const std::string& unit = column_unit(table, column);
     const VocabularyRow* row = find_data_property(mixtureDataTable, name, column_phase_of(table.phases, column),
                                                   PropertyRule::NameAndOwnPhase);
-    RecordProperty property;
+    MixtureProperty property;
     property.column = column;
     if (!row || !row->simulatorName) {
       log.error("Property <%s> for phase <%s> not supported by Corvane - no DATA GROUP written.", name,
@@ -138,7 +128,7 @@ enum class CompositionList { Phase1, Phase2, Vapour };
 
 // A liquid record carries the first liquid phase, or the second when the
 // first has no compositions; a vapour record the vapour; a plain record all.
-bool carries(const RecordProperty& property, const MixtureColumnPlan& plan, CompositionList list) {
+bool carries(const MixtureProperty& property, const MixtureColumnPlan& plan, CompositionList list) {
   switch (property.propertyClass) {
     case PropertyClass::Liquid:
       return list == CompositionList::Phase1 || (list == CompositionList::Phase2 && plan.phase1.empty());
@@ -172,16 +162,16 @@ CompositionLists composition_lists(const MixtureColumnPlan& plan) {
            {CompositionList::Vapour, &plan.vapour}}};
 }
 
-bool carried_by_a_property_record(const MixtureColumnPlan& plan, const std::vector<RecordProperty>& properties,
+bool carried_by_a_property_record(const MixtureColumnPlan& plan, const std::vector<MixtureProperty>& properties,
                                   CompositionList list) {
   return std::any_of(properties.begin(), properties.end(),
-                     [&](const RecordProperty& property) { return carries(property, plan, list); });
+                     [&](const MixtureProperty& property) { return carries(property, plan, list); });
 }
 
 // Whether the property records leave out compositions of the table, which
 // then go into its equilibrium record.
 bool compositions_left_out(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                           const std::vector<RecordProperty>& properties) {
+                           const std::vector<MixtureProperty>& properties) {
   if (table_components(table).size() < 2) return false;
   for (const auto& [list, columns] : composition_lists(plan)) {
     if (!columns->empty() && !carried_by_a_property_record(plan, properties, list)) return true;
@@ -193,7 +183,7 @@ bool compositions_left_out(const MixtureTableRecord& table, const MixtureColumnP
 // equilibrium record names no block for them, each reported in column
 // order. Those past the blocks have their own warning.
 void warn_compositions_without_record(Log& log, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                                      const std::vector<RecordProperty>& properties, const int* equilibriumCode) {
+                                      const std::vector<MixtureProperty>& properties, const int* equilibriumCode) {
   std::vector<int> left;
   for (const auto& [list, columns] : composition_lists(plan)) {
     if (carried_by_a_property_record(plan, properties, list)) continue;
@@ -237,7 +227,7 @@ bool fills(const std::vector<ListedColumn>& block, bool filler) { return filler 
 bool names_two_liquids(const MixtureColumnPlan& plan) { return plan.systemDef.find("XX") != std::string::npos; }
 
 RowLayout property_layout(const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                          const RecordProperty& property) {
+                          const MixtureProperty& property) {
   PropertyClass recordClass = property.propertyClass;
   bool liquid = recordClass == PropertyClass::Liquid;
   bool vapour = recordClass == PropertyClass::Vapour;
@@ -292,7 +282,7 @@ RowLayout equilibrium_layout(const MixtureTableRecord& table, const MixtureColum
 }
 
 MixtureRecord property_record(int section, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                              const RecordProperty& property) {
+                              const MixtureProperty& property) {
   std::string systemDef = property.propertyClass == PropertyClass::Liquid   ? "TPX"
                           : property.propertyClass == PropertyClass::Vapour ? "TPY"
                                                                             : plan.systemDef;
@@ -325,7 +315,7 @@ MixtureRecord equilibrium_record(int section, const MixtureTableRecord& table, c
 // composition columns alone gives the equilibrium record.
 void write_table_records(Log& log, Output& out, int& section, const VocabularyTable& mixtureDataTable,
                          const MixtureTableRecord& table, const MixtureColumnPlan& plan) {
-  std::vector<RecordProperty> properties;
+  std::vector<MixtureProperty> properties;
   bool withEquilibrium = true;
   if (table.propertyCount > plan.used_count()) {
     properties = find_record_properties(log, mixtureDataTable, table);
@@ -335,7 +325,7 @@ void write_table_records(Log& log, Output& out, int& section, const VocabularyTa
   EquilibriumState state = equilibrium_state(table.state, plan);
   std::vector<MixtureRecord> records;
   if (withEquilibrium) records.push_back(equilibrium_record(++section, table, plan, state));
-  for (const RecordProperty& property : properties) {
+  for (const MixtureProperty& property : properties) {
     records.push_back(property_record(++section, table, plan, property));
   }
   // The compositions that no record has a place for, then each record's

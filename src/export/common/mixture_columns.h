@@ -127,6 +127,16 @@ std::vector<const std::vector<ListedColumn>*> named_liquid_lists(const MixtureCo
 enum class PropertyClass { Plain, Liquid, Vapour };
 PropertyClass mixture_property_class(std::string_view simulatorName);
 
+// The property column of a data group or record.
+struct MixtureProperty {
+  int column = -1;
+  const char* simulatorName = nullptr;
+  std::optional<std::string> setting;  // none for a property without unit
+  double factor = 1.0;
+  DeviationMode mode = DeviationMode::None;
+  PropertyClass propertyClass = PropertyClass::Plain;
+};
+
 // One entry of a STD-DEV or DATA line: a column's value or deviation, or a
 // filler text.
 struct RowSlot {

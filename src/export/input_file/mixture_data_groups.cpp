@@ -17,16 +17,6 @@
 namespace velgrin {
 namespace {
 
-// The property column of a group.
-struct GroupProperty {
-  int column = -1;
-  const char* simulatorName = nullptr;
-  std::optional<std::string> setting;  // none for a property without unit
-  double factor = 1.0;
-  DeviationMode mode = DeviationMode::None;
-  PropertyClass propertyClass = PropertyClass::Plain;
-};
-
 // A table without STATE says what it holds of no state, so it gives no group.
 bool has_state(Log& log, const MixtureTableRecord& table) {
   if (!table.state.empty()) return true;
@@ -55,14 +45,14 @@ void report_no_group(Log& log, const MixtureTableRecord& table, const MixtureCol
 
 // A column that is neither state nor composition becomes a group's property
 // when the simulator knows it for the column's phase and its unit.
-std::optional<GroupProperty> resolve_candidate(Log& log, const VocabularyTable& mixtureDataTable,
+std::optional<MixtureProperty> resolve_candidate(Log& log, const VocabularyTable& mixtureDataTable,
                                                const MixtureTableRecord& table, const MixtureColumnPlan& plan,
                                                int column) {
   const VocabularyRow* row =
       find_data_property(mixtureDataTable, column_property(table, column), column_phase_of(table.phases, column),
                          PropertyRule::NameAndOwnPhase);
   if (!row || !row->simulatorName) return std::nullopt;
-  GroupProperty property;
+  MixtureProperty property;
   property.column = column;
   property.simulatorName = row->simulatorName;
   property.propertyClass = mixture_property_class(row->simulatorName);
@@ -91,7 +81,7 @@ struct GroupShape {
   RowLayout layout;
 };
 
-GroupShape group_shape(const MixtureTableRecord& table, const MixtureColumnPlan& plan, const GroupProperty* property) {
+GroupShape group_shape(const MixtureTableRecord& table, const MixtureColumnPlan& plan, const MixtureProperty* property) {
   PropertyClass groupClass = property ? property->propertyClass : PropertyClass::Plain;
   int size = static_cast<int>(composition_block_size(table));
   GroupShape shape;
@@ -114,7 +104,7 @@ GroupShape group_shape(const MixtureTableRecord& table, const MixtureColumnPlan&
   return shape;
 }
 
-void write_units_line(Output& out, const MixtureColumnPlan& plan, const GroupProperty* property) {
+void write_units_line(Output& out, const MixtureColumnPlan& plan, const MixtureProperty* property) {
   out.put("  IN-UNITS SI ");
   if (plan.temperature.present() && plan.pressure.present()) {
     out.print("%s &\n", plan.temperature.setting);
@@ -130,7 +120,7 @@ void write_units_line(Output& out, const MixtureColumnPlan& plan, const GroupPro
 }
 
 void write_system_def(Output& out, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                      const std::string& systemDef, const GroupProperty* property) {
+                      const std::string& systemDef, const MixtureProperty* property) {
   out.print("  SYSTEM-DEF %s", systemDef);
   for (const ComponentRecord* component : table_components(table)) out.print(" &\n        %s", component->outputId);
   if (property) out.print(" &\n        PROP-LIST=%s", property->simulatorName);
@@ -156,7 +146,7 @@ void write_rows(Output& out, const MixtureTableRecord& table, const RowLayout& l
 struct PlannedGroup {
   int section;
   std::string systemDef;
-  std::optional<GroupProperty> property;
+  std::optional<MixtureProperty> property;
   RowLayout layout;
 };
 
@@ -168,7 +158,7 @@ struct TableGroups {
   int& section;
   std::vector<PlannedGroup> groups;
 
-  void add(const std::optional<GroupProperty>& property) {
+  void add(const std::optional<MixtureProperty>& property) {
     GroupShape shape = group_shape(table, plan, property ? &*property : nullptr);
     groups.push_back(PlannedGroup{++section, std::move(shape.systemDef), property, std::move(shape.layout)});
   }
@@ -176,7 +166,7 @@ struct TableGroups {
 
 void write_group(Output& out, const MixtureTableRecord& table, const MixtureColumnPlan& plan,
                  const PlannedGroup& group) {
-  const GroupProperty* property = group.property ? &*group.property : nullptr;
+  const MixtureProperty* property = group.property ? &*group.property : nullptr;
   out.print("DATA-GROUP DG-%d\n", group.section);
   write_units_line(out, plan, property);
   if (table.sourceKey) out.print("  DESCRIPTION \"Source-Key: %s\"\n", table.sourceKey->key);
@@ -194,7 +184,7 @@ void plan_leading_groups(TableGroups& groups, const VocabularyTable& mixtureData
   groups.add(std::nullopt);
   for (int column = 1; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
+    std::optional<MixtureProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
     if (property) groups.add(property);
   }
 }
@@ -218,7 +208,7 @@ void plan_plain_groups(TableGroups& groups, const VocabularyTable& mixtureDataTa
   }
   for (int column = 0; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<GroupProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
+    std::optional<MixtureProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
     if (!property) continue;
     // Plain groups keep the SYSTEM-DEF and the blocks of the classification.
     property->propertyClass = PropertyClass::Plain;
