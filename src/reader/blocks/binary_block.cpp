@@ -29,9 +29,9 @@ constexpr std::string_view kMatrixParameters[] = {
 // Matrix parameter, two components, two values.
 constexpr int kDataFields = 5;
 
-class BinaryParameterHandler : public BlockHandler {
+class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
  public:
-  explicit BinaryParameterHandler(ReadContext& context) : context_(context) {}
+  explicit BinaryParameterHandler(ReadContext& context) : RecordBlockHandler(context) {}
 
   // PPDX 1.4 opens with the method keyword, 1.6 with METHOD and the method.
   LineResult open(std::string_view line, int lineNumber) override {
@@ -42,9 +42,7 @@ class BinaryParameterHandler : public BlockHandler {
       context_.log.error("LINE %d - unknown METHOD", lineNumber);
       return LineResult::Refused;
     }
-    current_ = nullptr;
-    BinaryBlockRecord& block = block_record(context_.keepRecords, context_.store.binaryBlocks, reused_, lineNumber);
-    current_ = &block;
+    BinaryBlockRecord& block = start_record(context_.store.binaryBlocks, lineNumber);
     copy_bounded(context_.log, block.method, fields[method], 13, lineNumber);
     copy_bounded(context_.log, block.qualifier, fields[method + 1], 13, lineNumber);
     block.number = read_int(fields[method + 2]);
@@ -80,13 +78,6 @@ class BinaryParameterHandler : public BlockHandler {
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;
   }
-
-  void close() override { current_ = nullptr; }
-
- private:
-  ReadContext& context_;
-  BinaryBlockRecord* current_ = nullptr;
-  BinaryBlockRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace

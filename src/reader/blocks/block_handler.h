@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-namespace velgrin {
+#include "reader/read_context.h"
 
-struct ReadContext;
+namespace velgrin {
 
 // What a handler made of a line.
 enum class LineResult {
@@ -47,6 +47,32 @@ Record& block_record(bool keep, List& list, Record& reused, int lineNumber) {
   record.line = lineNumber;
   return record;
 }
+
+// A handler whose every block fills one record of a store list: the lines
+// of a block go to current_, which is none before the first block, after an
+// END and after a refused opening line.
+template <class Record>
+class RecordBlockHandler : public BlockHandler {
+ public:
+  void close() override { current_ = nullptr; }
+
+ protected:
+  explicit RecordBlockHandler(ReadContext& context) : context_(context) {}
+
+  // The record of the block that opens at lineNumber (block_record). None
+  // is current while it is made, in case the memory for it runs out.
+  Record& start_record(RecordList<Record>& list, int lineNumber) {
+    current_ = nullptr;
+    current_ = &block_record(context_.keepRecords, list, reused_, lineNumber);
+    return *current_;
+  }
+
+  ReadContext& context_;
+  Record* current_ = nullptr;
+
+ private:
+  Record reused_;  // in a run that writes nothing
+};
 
 std::unique_ptr<BlockHandler> make_source_key_handler(ReadContext& context);         // source_block.cpp
 std::unique_ptr<BlockHandler> make_component_handler(ReadContext& context);          // component_block.cpp

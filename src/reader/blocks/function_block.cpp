@@ -56,13 +56,12 @@ constexpr BoundsMessages kUpperBounds = {
     "LINE %d - no. of UPPER-BOUNDS is not equal to no. of X-PROPERTIES",
 };
 
-class FunctionHandler : public BlockHandler {
+class FunctionHandler : public RecordBlockHandler<FunctionRecord> {
  public:
-  explicit FunctionHandler(ReadContext& context) : context_(context) {}
+  explicit FunctionHandler(ReadContext& context) : RecordBlockHandler(context) {}
 
   LineResult open(std::string_view, int lineNumber) override {
-    current_ = nullptr;
-    current_ = &block_record(context_.keepRecords, context_.store.functions, reused_, lineNumber);
+    start_record(context_.store.functions, lineNumber);
     return LineResult::Taken;
   }
 
@@ -86,8 +85,6 @@ class FunctionHandler : public BlockHandler {
     context_.log.error("LINE %d - unrecognized keyword in FUNCTION \n", lineNumber);
     return LineResult::Refused;
   }
-
-  void close() override { current_ = nullptr; }
 
  private:
   LineResult read_name(std::string_view line, int lineNumber) {
@@ -167,10 +164,6 @@ class FunctionHandler : public BlockHandler {
     function.coefficientCount = static_cast<int>(function.coefficients->size());
     return LineResult::Taken;
   }
-
-  ReadContext& context_;
-  FunctionRecord* current_ = nullptr;
-  FunctionRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace

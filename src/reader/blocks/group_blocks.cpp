@@ -12,17 +12,15 @@ namespace {
 // First group, second group, two values.
 constexpr int kInteractionFields = 4;
 
-class GroupParameterHandler : public BlockHandler {
+class GroupParameterHandler : public RecordBlockHandler<GroupParameterRecord> {
  public:
-  explicit GroupParameterHandler(ReadContext& context) : context_(context) {}
+  explicit GroupParameterHandler(ReadContext& context) : RecordBlockHandler(context) {}
 
   // The method word, then the names of the parameters.
   LineResult open(std::string_view line, int lineNumber) override {
     Fields fields;
     if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return LineResult::Taken;
-    current_ = nullptr;
-    GroupParameterRecord& block = block_record(context_.keepRecords, context_.store.groupParameters, reused_, lineNumber);
-    current_ = &block;
+    GroupParameterRecord& block = start_record(context_.store.groupParameters, lineNumber);
     copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     block.parameterNames.resize(fields.size() - 1);
     for (size_t i = 1; i < fields.size(); ++i) {
@@ -52,25 +50,16 @@ class GroupParameterHandler : public BlockHandler {
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;
   }
-
-  void close() override { current_ = nullptr; }
-
- private:
-  ReadContext& context_;
-  GroupParameterRecord* current_ = nullptr;
-  GroupParameterRecord reused_;  // in a run that writes nothing
 };
 
-class GroupInteractionHandler : public BlockHandler {
+class GroupInteractionHandler : public RecordBlockHandler<GroupInteractionRecord> {
  public:
-  explicit GroupInteractionHandler(ReadContext& context) : context_(context) {}
+  explicit GroupInteractionHandler(ReadContext& context) : RecordBlockHandler(context) {}
 
   LineResult open(std::string_view line, int lineNumber) override {
     Fields fields;
     split_fields(line, fields, 1, kBlankSeparated);
-    current_ = nullptr;
-    GroupInteractionRecord& block = block_record(context_.keepRecords, context_.store.groupInteractions, reused_, lineNumber);
-    current_ = &block;
+    GroupInteractionRecord& block = start_record(context_.store.groupInteractions, lineNumber);
     copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     return LineResult::Taken;
   }
@@ -91,13 +80,6 @@ class GroupInteractionHandler : public BlockHandler {
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;
   }
-
-  void close() override { current_ = nullptr; }
-
- private:
-  ReadContext& context_;
-  GroupInteractionRecord* current_ = nullptr;
-  GroupInteractionRecord reused_;  // in a run that writes nothing
 };
 
 }  // namespace
