@@ -1,6 +1,6 @@
 // The shipped examples hold real published data; each must convert in both
-// modes without a message, so that a user's first run is clean. Only mode 0
-// counts the correlations it has no place for.
+// modes without a message, so that a user's first run is clean, but for the
+// one line with which mode 0 counts the correlations it has no place for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Examples, ConvertWithoutMessages) {
+TEST(Examples, ConvertWithoutMessagesButModeZerosCorrelationCount) {
   fs::path dir = fs::path(VELGRIN_TEST_DATA) / ".." / ".." / "examples";
   int count = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
