@@ -19,11 +19,7 @@ using test::add_component;
 using test::add_entry;
 
 std::string binary_records(Library& lib, int& section) {
-  WriteContext context = test::write_context(lib, section);
-  Output out;
-  write_binary_tdep_records(context, out);
-  section = context.section;
-  return out.text();
+  return test::written_text(lib, section, write_binary_tdep_records);
 }
 
 TEST(BinaryRecords, NoBlocksWriteALineEnd) {

@@ -20,11 +20,7 @@ using test::add_component;
 using test::add_entry;
 
 std::string binary_sections(Library& lib, int& section) {
-  WriteContext context = test::write_context(lib, section);
-  Output out;
-  write_binary_parameter_sections(context, out);
-  section = context.section;
-  return out.text();
+  return test::written_text(lib, section, write_binary_parameter_sections);
 }
 
 TEST(BinarySections, NrtlPairInBothDirections) {

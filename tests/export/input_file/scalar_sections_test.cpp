@@ -17,19 +17,11 @@ using test::add_parameter;
 using test::add_property;
 
 std::string property_section(Library& lib, int& section) {
-  WriteContext context = test::write_context(lib, section);
-  Output out;
-  write_scalar_property_section(context, out);
-  section = context.section;
-  return out.text();
+  return test::written_text(lib, section, write_scalar_property_section);
 }
 
 std::string parameter_section(Library& lib, int& section) {
-  WriteContext context = test::write_context(lib, section);
-  Output out;
-  write_scalar_parameter_section(context, out);
-  section = context.section;
-  return out.text();
+  return test::written_text(lib, section, write_scalar_parameter_section);
 }
 
 // The property section of mode 0, or the property record of mode 1.
