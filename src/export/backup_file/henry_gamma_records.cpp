@@ -59,7 +59,6 @@ double pascals_per_unit(const std::string& setting) {
 
 struct PerComponentPlan : StateColumns {
   std::optional<std::string> compositionSetting;
-  double compositionFactor = 1.0;
   std::vector<ListedColumn> compositions;
   std::optional<std::string> valueSetting;  // of the first accepted value column, never written
   std::vector<ListedColumn> values;
@@ -97,8 +96,7 @@ std::optional<PerComponentPlan> classify_columns(Log& log, const PerComponentKin
     // its component.
     if (name == "X") {
       ListedColumn listed;
-      CompositionFit fit =
-          take_composition_column(log, table, column, plan.compositionSetting, plan.compositionFactor, listed);
+      CompositionFit fit = take_composition_column(log, table, column, plan.compositionSetting, listed);
       if (fit == CompositionFit::OtherBasis) return std::nullopt;
       if (fit == CompositionFit::NotListed) listed.refused = true;
       plan.compositions.push_back(listed);

@@ -125,9 +125,10 @@ bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, in
 }
 
 CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table, int column,
-                                       std::optional<std::string>& setting, double& factor, ListedColumn& listed) {
+                                       std::optional<std::string>& setting, ListedColumn& listed) {
   listed = ListedColumn{column};
   if (!setting) {
+    double factor = 1.0;
     if (!accept_first_unit(log, table, column, kComposition, setting, factor)) return CompositionFit::NotListed;
     listed.factor = into_setting(column_unit(table, column), factor, *setting, *setting);
     listed.mode = column_deviation_mode(log, table, column);
@@ -191,7 +192,7 @@ std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const Mixtur
     std::vector<ListedColumn>* list = name == "X" ? liquid_list(table, column, plan) : &plan.vapour;
     if (!list) continue;  // an X of another phase is not looked at
     ListedColumn listed;
-    switch (take_composition_column(log, table, column, plan.compositionSetting, plan.compositionFactor, listed)) {
+    switch (take_composition_column(log, table, column, plan.compositionSetting, listed)) {
       case CompositionFit::Listed: list->push_back(listed); break;
       case CompositionFit::NotListed: break;
       case CompositionFit::OtherBasis: return std::nullopt;

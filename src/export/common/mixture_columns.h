@@ -62,7 +62,6 @@ std::vector<int> listed_numbers(const std::vector<ListedColumn>& list);
 
 struct MixtureColumnPlan : StateColumns {
   std::optional<std::string> compositionSetting;
-  double compositionFactor = 1.0;
   std::vector<ListedColumn> phase1;  // X columns of phase L1 or L (any X without phases)
   std::vector<ListedColumn> phase2;  // X columns of phase L2
   std::vector<ListedColumn> vapour;  // Y columns
@@ -99,8 +98,8 @@ bool accept_first_unit(Log& log, const MixtureTableRecord& table, int column, in
 enum class CompositionFit { Listed, NotListed, OtherBasis };
 
 // The first composition column whose unit the category lists fixes the
-// setting and factor of the table's compositions; a column before it is not
-// listed (NotListed, after the unit warning). Every listed column, the first
+// setting of the table's compositions; a column before it is not listed
+// (NotListed, after the unit warning). Every listed column, the first
 // too, is converted into that setting by its own unit's factor: of the same
 // setting text or the other form of the same basis (per cent against
 // fraction). A refused unit gives a place of stars after the unit warning.
@@ -108,7 +107,7 @@ enum class CompositionFit { Listed, NotListed, OtherBasis };
 // molar masses: OtherBasis, after the error, and the table is left out.
 // listed gets the column's factor and deviation mode.
 CompositionFit take_composition_column(Log& log, const MixtureTableRecord& table, int column,
-                                       std::optional<std::string>& setting, double& factor, ListedColumn& listed);
+                                       std::optional<std::string>& setting, ListedColumn& listed);
 
 // The texts of column i (from 0), empty where the table has none.
 const std::string& column_property(const MixtureTableRecord& table, int column);
