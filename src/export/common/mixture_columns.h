@@ -140,7 +140,7 @@ struct MixtureProperty {
 // filler text.
 struct RowSlot {
   int column = -1;     // -1: a filler
-  double factor = 1.0;  // applied to data values
+  double factor = 1.0;  // applied to data values and absolute deviations
   DeviationMode mode = DeviationMode::None;
   // The filler, and the text of a missing data value when there is a column.
   const char* text = "*";

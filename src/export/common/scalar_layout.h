@@ -49,7 +49,7 @@ enum class OneSettingPer { category, simulatorName };
 
 // Every property record checked once, without reporting, for the passes of
 // one section. A pass that reports checks an unusable record again with the
-// log, so that each pass reports exactly as before.
+// log, so that every pass that meets the record reports it.
 //
 // The first usable record with a setting fixes the setting of its category
 // or name; a later record whose setting differs is not usable for any pass,
