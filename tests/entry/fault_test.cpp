@@ -148,28 +148,33 @@ const FailedRun kFailedRuns[] = {
      kCleanInputLog + "ERROR  : Unable to write Export File\n--->END\n\n"},
 };
 
-TEST(Faults, FailedRunLeavesTheNextRunClean) {
-  for (const FailedRun& c : kFailedRuns) {
-    for (int mode : {0, 1}) {
-      SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode));
-      test::ScratchDir dir;
-      test::write_file("in.ppdx", kCleanInput);
-      std::string input = "in.ppdx";
-      std::string output = "out.txt";
-      std::string skip = c.setup(input, output);
-      if (!skip.empty()) {
-        if (mode == 0) std::cout << "[ skipped  ] " << c.name << ": " << skip << "\n";
-        continue;
-      }
-      Library lib;
-      EXPECT_EQ(lib.run(input.c_str(), output.c_str(), mode), -1);
-      EXPECT_EQ(log_text(), c.log);
-      EXPECT_FALSE(test::file_exists("out.txt"));
-      if (test::file_exists("in.ppdx")) fs::permissions("in.ppdx", fs::perms::owner_all);
-      expect_next_run_clean(lib);
-    }
+void PrintTo(const FailedRun& c, std::ostream* os) { *os << c.name; }
+
+// One test per fault, so that one this system cannot bring about shows as
+// skipped.
+class FailedRuns : public ::testing::TestWithParam<FailedRun> {};
+
+TEST_P(FailedRuns, LeaveTheNextRunClean) {
+  const FailedRun& c = GetParam();
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    test::ScratchDir dir;
+    test::write_file("in.ppdx", kCleanInput);
+    std::string input = "in.ppdx";
+    std::string output = "out.txt";
+    std::string skip = c.setup(input, output);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    Library lib;
+    EXPECT_EQ(lib.run(input.c_str(), output.c_str(), mode), -1);
+    EXPECT_EQ(log_text(), c.log);
+    EXPECT_FALSE(test::file_exists("out.txt"));
+    if (test::file_exists("in.ppdx")) fs::permissions("in.ppdx", fs::perms::owner_all);
+    expect_next_run_clean(lib);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedRuns, ::testing::ValuesIn(kFailedRuns),
+                         [](const auto& info) { return test::case_name(info.param.name); });
 
 // kCleanInput and a table long enough for the store to take several large
 // blocks, and for the reader and the writers to work on several threads.
@@ -311,50 +316,55 @@ TEST(Faults, CutOffFileKeepsItsLastLine) {
   EXPECT_EQ(lib.store.sourceKeys[0].title, "A long tit");
 }
 
+// What keeps the log from being written.
+struct LogBlocker {
+  const char* name;
+  std::function<std::string()> block;  // gives a reason to skip, or nothing
+};
+
+void PrintTo(const LogBlocker& b, std::ostream* os) { *os << b.name; }
+
+const LogBlocker kLogBlockers[] = {
+    {"a directory named IKERROR.LOG",
+     [] {
+       fs::create_directory("IKERROR.LOG");
+       return std::string();
+     }},
+    {"a current directory without write permission",
+     [] {
+       make_read_only(".");
+       return opens_anyway("probe", "w") ? "permission bits do not stop this user from writing" : std::string();
+     }},
+};
+
 // A log that cannot be written loses its messages and nothing else.
-TEST(Faults, UnwritableLogChangesNothingElse) {
+class UnwritableLog : public ::testing::TestWithParam<LogBlocker> {};
+
+TEST_P(UnwritableLog, ChangesNothingElse) {
+  const LogBlocker& b = GetParam();
   const std::string input = std::string(kCleanInput) +
                             "PURE-COMP-DATA\nPROPERTIES\nTC nobody 1 K $ $ ref 1\nXYZ water 1 K $ $ ref 1\nEND\n";
-  struct Blocker {
-    const char* name;
-    std::function<std::string()> block;  // gives a reason to skip, or nothing
-  };
-  const Blocker blockers[] = {
-      {"a directory named IKERROR.LOG",
-       [] {
-         fs::create_directory("IKERROR.LOG");
-         return std::string();
-       }},
-      {"a current directory without write permission",
-       [] {
-         make_read_only(".");
-         return opens_anyway("probe", "w") ? "permission bits do not stop this user from writing"
-                                           : std::string();
-       }},
-  };
-  for (const Blocker& b : blockers) {
-    for (int mode : {0, 1}) {
-      SCOPED_TRACE(std::string(b.name) + ", mode " + std::to_string(mode));
-      test::Conversion logged = test::convert_text(input, mode);
-      ASSERT_NE(logged.log.find("ERROR  : "), std::string::npos);
-      ASSERT_NE(logged.log.find("WARNING: "), std::string::npos);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    test::Conversion logged = test::convert_text(input, mode);
+    ASSERT_NE(logged.log.find("ERROR  : "), std::string::npos);
+    ASSERT_NE(logged.log.find("WARNING: "), std::string::npos);
 
-      test::ScratchDir files;
-      test::write_file(files.file("in.ppdx"), input);
-      test::ScratchDir dir;
-      std::string skip = b.block();
-      if (!skip.empty()) {
-        if (mode == 0) std::cout << "[ skipped  ] " << b.name << ": " << skip << "\n";
-        continue;
-      }
-      Library lib;
-      EXPECT_EQ(lib.run(files.file("in.ppdx").c_str(), files.file("out.txt").c_str(), mode), logged.result);
-      EXPECT_EQ(test::read_file(files.file("out.txt")), logged.output);
-      EXPECT_FALSE(fs::is_regular_file("IKERROR.LOG"));
-      fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
-    }
+    test::ScratchDir files;
+    test::write_file(files.file("in.ppdx"), input);
+    test::ScratchDir dir;
+    std::string skip = b.block();
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    Library lib;
+    EXPECT_EQ(lib.run(files.file("in.ppdx").c_str(), files.file("out.txt").c_str(), mode), logged.result);
+    EXPECT_EQ(test::read_file(files.file("out.txt")), logged.output);
+    EXPECT_FALSE(fs::is_regular_file("IKERROR.LOG"));
+    fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnwritableLog, ::testing::ValuesIn(kLogBlockers),
+                         [](const auto& info) { return test::case_name(info.param.name); });
 
 // Counts the lines of a file that contain text, without holding the file.
 size_t count_lines(const std::string& path, const std::string& text) {
@@ -422,6 +432,8 @@ std::string million_row_table(bool mixture) {
   for (int i = 0; i < rows; ++i) text += (mixture ? "DATA 350 " : "DATA 300 ") + std::to_string(i) + rest;
   return text + "END\nEND\n";
 }
+
+void PrintTo(const BigTable& c, std::ostream* os) { *os << c.name; }
 
 class MillionRows : public ::testing::TestWithParam<BigTable> {};
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <system_error>
 
@@ -62,28 +62,33 @@ const OwnOutput kOwnOutputs[] = {
      }},
 };
 
-TEST(OwnInput, IsNeverOverwritten) {
-  for (const OwnOutput& c : kOwnOutputs) {
-    for (int mode : {0, 1}) {
-      SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode));
-      test::ScratchDir dir;
-      test::write_file("in.ppdx", kInput);
-      std::string output;
-      if (!c.make(output)) {
-        if (mode == 0) std::cout << "[ skipped  ] " << c.name << ": cannot be made here\n";
-        continue;
-      }
-      Library lib;
-      // An earlier run leaves its last line as the echo line; this message
-      // belongs to no line.
-      ASSERT_EQ(lib.run("in.ppdx", "other.out", mode), 0);
-      EXPECT_EQ(lib.run("in.ppdx", output.c_str(), mode), -1);
-      EXPECT_EQ(test::read_file("in.ppdx"), kInput);
-      EXPECT_EQ(test::read_file("IKERROR.LOG"), kRefused);
-      EXPECT_EQ(lib.store.components.count(), 0u);
-    }
+void PrintTo(const OwnOutput& c, std::ostream* os) { *os << c.name; }
+
+// One test per kind of path, so that one this system cannot make shows as
+// skipped.
+class OwnOutputPath : public ::testing::TestWithParam<OwnOutput> {};
+
+TEST_P(OwnOutputPath, IsNeverOverwritten) {
+  const OwnOutput& c = GetParam();
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    test::ScratchDir dir;
+    test::write_file("in.ppdx", kInput);
+    std::string output;
+    if (!c.make(output)) GTEST_SKIP() << c.name << " cannot be made here";
+    Library lib;
+    // An earlier run leaves its last line as the echo line; this message
+    // belongs to no line.
+    ASSERT_EQ(lib.run("in.ppdx", "other.out", mode), 0);
+    EXPECT_EQ(lib.run("in.ppdx", output.c_str(), mode), -1);
+    EXPECT_EQ(test::read_file("in.ppdx"), kInput);
+    EXPECT_EQ(test::read_file("IKERROR.LOG"), kRefused);
+    EXPECT_EQ(lib.store.components.count(), 0u);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OwnInput, OwnOutputPath, ::testing::ValuesIn(kOwnOutputs),
+                         [](const auto& info) { return test::case_name(info.param.name); });
 
 // A run that writes nothing cannot overwrite anything.
 TEST(OwnInput, OtherModesReadAsUsual) {

@@ -2,6 +2,7 @@
 // conversions in a fresh library object.
 #pragma once
 
+#include <cctype>
 #include <string>
 
 #include "session/library.h"
@@ -44,5 +45,14 @@ Conversion convert_file(const std::string& inputPath, int mode, Library* lib = n
 
 // Reads ppdx into lib's store (the run's read step only).
 int read_text(Library& lib, const std::string& ppdx);
+
+// A case's description as a test name: every character but letters and
+// digits an underscore.
+inline std::string case_name(std::string text) {
+  for (char& c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return text;
+}
 
 }  // namespace velgrin::test
