@@ -49,12 +49,12 @@ struct PureRecord {
   int slotCount = 0;
 };
 
-// The entry of one value of a line, given by its text; a star writes none.
-void write_value_entry(Output& out, const EntryNumber& number, const std::string* label, std::string_view value,
-                       EntryKind kind) {
+// The entry of one deviation of a line, given by its text; a star writes
+// none.
+void write_deviation_entry(Output& out, const EntryNumber& number, const std::string* label, std::string_view value) {
   if (!label || value == "*") return;
   // A leading minus marks a relative deviation; one inside (1E-05) does not.
-  bool percent = kind == EntryKind::Deviation && strip_percent_marker(value);
+  bool percent = strip_percent_marker(value);
   write_entry(out, number, *label, value, percent, kSeparator);
 }
 
@@ -164,9 +164,8 @@ void write_deviation_entries(const PureRecord& record, const SlotLabels& labels,
     const PureColumn* column = record.slots[i];
     if (!column) continue;
     char buf[kFieldTextSize];
-    write_value_entry(out, number, labels.slot[i],
-                      error_text(buf, column->deviation, record.table.error_at(row, column->index), column->factor),
-                      EntryKind::Deviation);
+    write_deviation_entry(out, number, labels.slot[i],
+                          error_text(buf, column->deviation, record.table.error_at(row, column->index), column->factor));
   }
 }
 
