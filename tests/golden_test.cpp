@@ -55,6 +55,15 @@ std::vector<GoldenCase> collect(const fs::path& root) {
   return cases;
 }
 
+// Whether the conversion gives the expected output and log, without a
+// failure when it does not.
+bool matches(const GoldenCase& c) {
+  test::Conversion result = test::convert_file(c.input, c.mode);
+  std::string expectedLog = c.expected + ".log";
+  bool logMatches = test::file_exists(expectedLog) ? result.log == test::read_file(expectedLog) : !result.logWritten;
+  return result.result == 0 && result.output == test::read_file(c.expected) && logMatches;
+}
+
 void check(const GoldenCase& c, Library* lib = nullptr) {
   test::Conversion result = test::convert_file(c.input, c.mode, lib);
   EXPECT_EQ(result.result, 0);
@@ -164,15 +173,13 @@ TEST(GoldenInSmallBlocks, EveryFixtureMatches) {
 // The shared examples, where a checkout has them beside the project.
 class SharedGolden : public ::testing::TestWithParam<GoldenCase> {};
 
-// Cases where the converter deliberately writes something else.
+// Cases where the converter deliberately writes something else, until the
+// shared file shows it too.
 const std::map<std::string, const char*> kIntendedDifferences = {
     {"henry_gle_mode1", "Henry constants are written in N/SQM, the pressure unit of SI_MOLE: 74100 bar is 7.41E+09"},
     {"mix_density_leading_mode1",
      "every property column gives a record, after an equilibrium record of the vapour compositions that "
      "the liquid records leave out"},
-    {"table_rows_mode1",
-     "the USING list names a STD-DEV use before every row whose deviations change, so that "
-     "the uses match the numbered entries"},
     {"pure_deviations_mode0", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
     {"pure_deviations_mode1", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
     {"henry_gle_mode0", "the GLE table that gives no data group says that the input-language file has no place for it"},
@@ -183,7 +190,7 @@ const std::map<std::string, const char*> kIntendedDifferences = {
 
 TEST_P(SharedGolden, OutputAndLogMatch) {
   auto intended = kIntendedDifferences.find(GetParam().name);
-  if (intended != kIntendedDifferences.end()) GTEST_SKIP() << intended->second;
+  if (intended != kIntendedDifferences.end() && !matches(GetParam())) GTEST_SKIP() << intended->second;
   check(GetParam());
 }
 
