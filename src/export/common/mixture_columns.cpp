@@ -72,6 +72,11 @@ void take_state_column(Log& log, const MixtureTableRecord& table, int column, in
   // kept column's.
   DeviationMode mode = column_deviation_mode(log, table, column);
   if (setting) {
+    // Only the last accepted column of a kind is written.
+    if (state.present()) {
+      log.warning("Property <%s> of column %d is replaced by column %d of the same kind - not written",
+                  column_property(table, state.column), state.column + 1, column + 1);
+    }
     state.column = column;
     state.setting = std::move(*setting);
     state.factor = factor;

@@ -38,8 +38,9 @@ struct StateColumns {
   int acceptedPressures = 0;
 
   // Takes a column of the kind T or P: the last one whose unit is accepted
-  // is the table's. The error unit of every one of them is checked, also of
-  // one whose unit is refused. False for any other kind.
+  // is the table's, and an earlier accepted one is reported as not written.
+  // The error unit of every one of them is checked, also of one whose unit
+  // is refused. False for any other kind.
   bool take(Log& log, const MixtureTableRecord& table, int column, std::string_view kind);
   // "TP", "T" or "P"; empty without both.
   std::string letters() const;

@@ -39,6 +39,11 @@ const ClassificationCase kCases[] = {
      "WARNING: Unit <kg> for property <X> not supported by Corvane\n"},
     {"AnXOfAnotherPhaseIsNotLookedAt", "VLE", {"T", "X", "X"}, {"$", "V", "L"}, {"K", "m", "mol/mol"}, "TX", {2},
      {}, {}, ""},
+    {"EachReplacedStateColumnIsReported", "VLE", {"P", "t", "p", "T", "P"}, {"$", "$", "$", "$", "$"},
+     {"bar", "K", "kPa", "C", "Pa"}, "TP", {}, {}, {},
+     "WARNING: Property <P> of column 1 is replaced by column 3 of the same kind - not written\n"
+     "WARNING: Property <t> of column 2 is replaced by column 4 of the same kind - not written\n"
+     "WARNING: Property <p> of column 3 is replaced by column 5 of the same kind - not written\n"},
     {"RefusedTemperatureLeavesNoState", "VLE", {"T", "X"}, {"$", "L"}, {"bar", "mol/mol"}, "", {}, {}, {},
      "WARNING: Unit <bar> for property <T> not supported by Corvane\n"
      "ERROR  : Neither T nor P given in TABLE - no DATA GROUP written\n--->\n\n"},
@@ -90,7 +95,9 @@ TEST(Classification, TheLastAcceptedStateColumnCountsWithItsOwnDeviationMode) {
   EXPECT_EQ(plan->phase1[0].mode, DeviationMode::Relative);
   EXPECT_TRUE(plan->is_state_or_composition(1));
   EXPECT_FALSE(plan->is_state_or_composition(0));
+  // The first column, replaced by the second, is reported at the second.
   EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
+            "WARNING: Property <T> of column 1 is replaced by column 2 of the same kind - not written\n"
             "WARNING: Unit <bar> for property <T> not supported by Corvane\n"
             "ERROR  : ERR-UNIT <K> for property <T> differs from UNIT\n--->\n\n");
 }
