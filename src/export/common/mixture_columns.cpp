@@ -195,7 +195,13 @@ std::optional<MixtureColumnPlan> classify_mixture_columns(Log& log, const Mixtur
     if (plan.take(log, table, column, name)) continue;
     if (name != "X" && name != "Y") continue;
     std::vector<ListedColumn>* list = name == "X" ? liquid_list(table, column, plan) : &plan.vapour;
-    if (!list) continue;  // an X of another phase is not looked at
+    if (!list) {
+      // An X of another phase is not looked at: the simulator's compositions
+      // are those of the vapour (Y) and of up to two liquids.
+      log.warning("Property <%s> of column %d of phase <%s> is not a liquid composition (L, L1 or L2) - not written",
+                  column_property(table, column), column + 1, column_phase(table, column));
+      continue;
+    }
     ListedColumn listed;
     switch (take_composition_column(log, table, column, plan.compositionSetting, listed)) {
       case CompositionFit::Listed: list->push_back(listed); break;

@@ -32,13 +32,15 @@ const ClassificationCase kCases[] = {
      ""},
     {"WithoutPhasesEveryXIsPhaseOne", "", {"p", "x", "x"}, {}, {"bar", "mol/mol", "mol/mol"}, "PX", {1, 2}, {}, {}, ""},
     {"OtherPhasesAreNotListed", "SLE", {"T", "X", "X"}, {"$", "S", "$"}, {"K", "mol/mol", "mol/mol"}, "T", {}, {},
-     {}, ""},
+     {},
+     "WARNING: Property <X> of column 2 of phase <S> is not a liquid composition (L, L1 or L2) - not written\n"
+     "WARNING: Property <X> of column 3 of phase <$> is not a liquid composition (L, L1 or L2) - not written\n"},
     {"RefusedCompositionUnitLetsTheNextColumnTry", "VLE", {"T", "X", "Y", "X"}, {"$", "L", "V", "L"},
      {"K", "m", "mol/mol", "kg"}, "TXY", {3}, {}, {2},
      "WARNING: Unit <m> for property <X> not supported by Corvane\n"
      "WARNING: Unit <kg> for property <X> not supported by Corvane\n"},
     {"AnXOfAnotherPhaseIsNotLookedAt", "VLE", {"T", "X", "X"}, {"$", "V", "L"}, {"K", "m", "mol/mol"}, "TX", {2},
-     {}, {}, ""},
+     {}, {}, "WARNING: Property <X> of column 2 of phase <V> is not a liquid composition (L, L1 or L2) - not written\n"},
     {"EachReplacedStateColumnIsReported", "VLE", {"P", "t", "p", "T", "P"}, {"$", "$", "$", "$", "$"},
      {"bar", "K", "kPa", "C", "Pa"}, "TP", {}, {}, {},
      "WARNING: Property <P> of column 1 is replaced by column 3 of the same kind - not written\n"
