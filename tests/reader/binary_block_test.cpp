@@ -43,7 +43,8 @@ TEST_F(BinaryBlock, Layout16WithMethodLines) {
        "method nrtl x 3\nB ethanol water 3 4\nEND\n"
        "NRTL T-DEP 1 x\nA water ethanol 5 6\nEND\n"
        "NRTL T-DEP 1\nA water ethanol 7 8\nEND\nEND\n");
-  EXPECT_EQ(messages(), (Messages{"LINE 16 - unknown METHOD"}));
+  EXPECT_EQ(messages(), (Messages{"LINE 16 - unknown METHOD",
+                                  "LINE 19 - binary-parameter opening line needs 4 fields, has 3 - block not read"}));
   ASSERT_EQ(lib.store.binaryBlocks.count(), 2u);
   EXPECT_EQ(lib.store.binaryBlocks[0].method, "UNIQUAC");
   EXPECT_EQ(lib.store.binaryBlocks[0].qualifier, "T-DEP");
@@ -53,6 +54,22 @@ TEST_F(BinaryBlock, Layout16WithMethodLines) {
   EXPECT_EQ(lib.store.binaryBlocks[0].entryCount, 1);
   EXPECT_EQ(lib.store.binaryBlocks[1].entryCount, 1);
   EXPECT_EQ(lib.store.binaryBlocks[1].entries[0].firstValue, 3);
+}
+
+// An opening line too short for its layout makes no block: one word for
+// it, none for its lines, which reach no other block either.
+TEST_F(BinaryBlock, ShortOpeningLines) {
+  read(kComponents +
+       "NRTL x 1\nA water ethanol 1 2\nEND\n"  // 9-11
+       "NRTL x\nA water ethanol 3 4\nERROR 1 2\nA nobody water 5 6\nEND\n"
+       "METHOD UNIQUAC x 2\nEND\n"  // 1.4: three fields, METHOD is no method
+       "UNIQUAC\nB water ethanol 7 8\nEND\nEND\n");
+  EXPECT_EQ(messages(), (Messages{"LINE 12 - binary-parameter opening line needs 3 fields, has 2 - block not read",
+                                  "LINE 17 - unknown METHOD",
+                                  "LINE 19 - binary-parameter opening line needs 3 fields, has 1 - block not read"}));
+  ASSERT_EQ(lib.store.binaryBlocks.count(), 1u);
+  ASSERT_EQ(lib.store.binaryBlocks[0].entryCount, 1);
+  EXPECT_EQ(lib.store.binaryBlocks[0].entries[0].firstValue, 1);
 }
 
 TEST_F(BinaryBlock, RefusedDataLines) {

@@ -115,7 +115,7 @@ TEST_F(DispatcherMessages, BlockLeftOpenAtTheEndOfTheFile) {
       {"COMP-DEF\nCID w\nEND\nEND\nPURE-COMP-DATA\nTABLE\nCOMPONENT w\nEND\nTABLE\nCOMPONENT w\n\x1A"
        "END\nEND\n",
        {"LINE 9 - END missing: TABLE not closed at the end of the file"}},
-      {"MIXTURE-DATA\nBINARY-PARAMETER\nMETHOD UNIFAC\nEND\nD-UNIFAC",
+      {"MIXTURE-DATA\nBINARY-PARAMETER\nUNIFAC x 1\nEND\nD-UNIFAC x 2",
        {"LINE 5 - END missing: D-UNIFAC not closed at the end of the file"}},
       {"SOURCE\nKEY K1\nEND\nEND\n", {}},
       // Paragraphs are not tracked; a THERMODYNAMIC block's lines are ignored.

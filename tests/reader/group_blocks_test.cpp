@@ -13,8 +13,10 @@ TEST_F(GroupBlocks, GroupParameters) {
       "UNIFAC R Q\nCH3 1 0.9011 0.848\nCH2 2 0.6744 0.54 1\nOH 3 1\nEND\n"
       "METHOD UNIFAC R\nCH3 1 1 0.9\nEND\n"
       "UNIFAC\nCH3 1 0.9\nEND\nEND\n");
+  // The block opened by the method alone is not made, and its line is passed over.
   EXPECT_EQ(messages(), (Messages{"LINE 5 - no. of G-PARAMETERS does not fit to given no of 2",
-                                  "LINE 6 - no. of G-PARAMETERS does not fit to given no of 2"}));
+                                  "LINE 6 - no. of G-PARAMETERS does not fit to given no of 2",
+                                  "LINE 11 - G-PARAMETER opening line names no parameters - block not read"}));
   ASSERT_EQ(lib.store.groupParameters.count(), 2u);
   const GroupParameterRecord& g = lib.store.groupParameters[0];
   EXPECT_EQ(g.method, "UNIFAC");

@@ -35,9 +35,18 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
 
   // PPDX 1.4 opens with the method keyword, 1.6 with METHOD and the method.
   LineResult open(std::string_view line, int lineNumber) override {
+    // A refused opening line leaves no block for the lines that follow it.
+    current_ = nullptr;
     const int method = context_.versionCode >= 16 ? 1 : 0;
+    const int needed = method + 3;
     Fields fields;
-    if (split_fields(line, fields, method + 3, kBlankSeparated) < method + 3) return LineResult::Taken;
+    const int found = split_fields(line, fields, needed, kBlankSeparated);
+    if (found < needed) {
+      // Its lines are passed over without a message each.
+      context_.log.warning("LINE %d - binary-parameter opening line needs %d fields, has %d - block not read",
+                           lineNumber, needed, found);
+      return LineResult::Refused;
+    }
     if (!find_in_table(kMethods, fields[method])) {
       context_.log.error("LINE %d - unknown METHOD", lineNumber);
       return LineResult::Refused;

@@ -18,8 +18,14 @@ class GroupParameterHandler : public RecordBlockHandler<GroupParameterRecord> {
 
   // The method word, then the names of the parameters.
   LineResult open(std::string_view line, int lineNumber) override {
+    // A refused opening line leaves no block for the lines that follow it.
+    current_ = nullptr;
     Fields fields;
-    if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) return LineResult::Taken;
+    if (split_fields(line, fields, kMaxFields, kBlankSeparated) < 2) {
+      // Its lines are passed over without a message each.
+      context_.log.warning("LINE %d - G-PARAMETER opening line names no parameters - block not read", lineNumber);
+      return LineResult::Refused;
+    }
     GroupParameterRecord& block = start_record(context_.store.groupParameters, lineNumber);
     copy_bounded(context_.log, block.method, fields[0], 13, lineNumber);
     block.parameterNames.resize(fields.size() - 1);
