@@ -18,7 +18,8 @@ TEST_F(BinaryBlock, Layout14) {
        "ERROR 1 2 3\n"
        "END\n"
        "UNIQUAC x 2 more\nB water water 1 2\nEND\nEND\n");
-  EXPECT_EQ(log(), "");
+  EXPECT_EQ(messages(), (Messages{"LINE 12 - deviations of binary parameters have no place in the output - "
+                                  "ERROR lines of this NRTL block not written"}));
   ASSERT_EQ(lib.store.binaryBlocks.count(), 2u);
   const BinaryBlockRecord& b = lib.store.binaryBlocks[0];
   EXPECT_EQ(b.method, "NRTL");
@@ -70,6 +71,21 @@ TEST_F(BinaryBlock, ShortOpeningLines) {
   ASSERT_EQ(lib.store.binaryBlocks.count(), 1u);
   ASSERT_EQ(lib.store.binaryBlocks[0].entryCount, 1);
   EXPECT_EQ(lib.store.binaryBlocks[0].entries[0].firstValue, 1);
+}
+
+// Neither output form holds deviations of binary parameters: one word per
+// block that has ERROR lines, at the first of them.
+TEST_F(BinaryBlock, ErrorLinesReportedOncePerBlock) {
+  read(kComponents +
+       "NRTL x 1\nERROR 1 2\nA water ethanol 1 2\nERROR 3 4\nEND\n"  // 9-13
+       "uniquac x 2\nA water ethanol 1 2\nEND\n"                      // 14-16
+       "UNIQUAC x 3\nERROR\nEND\nEND\n");
+  EXPECT_EQ(messages(), (Messages{"LINE 10 - deviations of binary parameters have no place in the output - "
+                                  "ERROR lines of this NRTL block not written",
+                                  "LINE 18 - deviations of binary parameters have no place in the output - "
+                                  "ERROR lines of this UNIQUAC block not written"}));
+  ASSERT_EQ(lib.store.binaryBlocks.count(), 3u);
+  EXPECT_EQ(lib.store.binaryBlocks[0].entryCount, 1);
 }
 
 TEST_F(BinaryBlock, RefusedDataLines) {

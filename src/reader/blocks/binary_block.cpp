@@ -55,11 +55,24 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
     copy_bounded(context_.log, block.method, fields[method], 13, lineNumber);
     copy_bounded(context_.log, block.qualifier, fields[method + 1], 13, lineNumber);
     block.number = read_int(fields[method + 2]);
+    deviationsReported_ = false;
     return LineResult::Taken;
   }
 
   LineResult data(std::string_view line, int lineNumber) override {
-    if (!current_ || starts_with_keyword(line, "ERROR")) return LineResult::Taken;
+    if (!current_) return LineResult::Taken;
+    if (starts_with_keyword(line, "ERROR")) {
+      // Neither output form has a place for the deviations of binary
+      // parameters; one word per block is enough.
+      if (!deviationsReported_) {
+        context_.log.warning(
+            "LINE %d - deviations of binary parameters have no place in the output - ERROR lines of this %s block "
+            "not written",
+            lineNumber, current_->method);
+        deviationsReported_ = true;
+      }
+      return LineResult::Taken;
+    }
     Fields fields;
     if (split_fields(line, fields, kDataFields, kBlankSeparated) < kDataFields) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
@@ -87,6 +100,9 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
     current_->entryCount = static_cast<int>(current_->entries.size());
     return LineResult::Taken;
   }
+
+ private:
+  bool deviationsReported_ = false;  // for the current block
 };
 
 }  // namespace
