@@ -44,14 +44,20 @@ void report_no_group(Log& log, const MixtureTableRecord& table, const MixtureCol
 }
 
 // A column that is neither state nor composition becomes a group's property
-// when the simulator knows it for the column's phase and its unit.
+// when the simulator knows it for the column's phase and its unit. One it
+// does not know goes into unknown, to be reported once the table gives a
+// group; a table that gives none says so instead. A T, P, X or Y column
+// that the classification did not use has its message already.
 std::optional<MixtureProperty> resolve_candidate(Log& log, const VocabularyTable& mixtureDataTable,
                                                const MixtureTableRecord& table, const MixtureColumnPlan& plan,
-                                               int column) {
+                                               int column, std::vector<int>& unknown) {
   const VocabularyRow* row =
       find_data_property(mixtureDataTable, column_property(table, column), column_phase_of(table.phases, column),
                          PropertyRule::NameAndOwnPhase);
-  if (!row || !row->simulatorName) return std::nullopt;
+  if (!row || !row->simulatorName) {
+    if (!column_kind(variable_table(), column_property(table, column))) unknown.push_back(column);
+    return std::nullopt;
+  }
   MixtureProperty property;
   property.column = column;
   property.simulatorName = row->simulatorName;
@@ -157,6 +163,11 @@ struct TableGroups {
   const MixtureColumnPlan& plan;
   int& section;
   std::vector<PlannedGroup> groups;
+  std::vector<int> unknown;  // property columns the simulator does not know
+
+  std::optional<MixtureProperty> resolve(const VocabularyTable& mixtureDataTable, int column) {
+    return resolve_candidate(log, mixtureDataTable, table, plan, column, unknown);
+  }
 
   void add(const std::optional<MixtureProperty>& property) {
     GroupShape shape = group_shape(table, plan, property ? &*property : nullptr);
@@ -181,10 +192,16 @@ void write_group(Output& out, const MixtureTableRecord& table, const MixtureColu
 void plan_leading_groups(TableGroups& groups, const VocabularyTable& mixtureDataTable) {
   const MixtureTableRecord& table = groups.table;
   const MixtureColumnPlan& plan = groups.plan;
+  // The walk takes the first column for the leading group, whatever it
+  // holds, so a property there gets no group of its own.
+  if (!plan.is_state_or_composition(0) && !column_kind(variable_table(), column_property(table, 0))) {
+    groups.log.warning("Property <%s> of column 1 stands before the state and composition columns - not written",
+                       column_property(table, 0));
+  }
   groups.add(std::nullopt);
   for (int column = 1; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<MixtureProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
+    std::optional<MixtureProperty> property = groups.resolve(mixtureDataTable, column);
     if (property) groups.add(property);
   }
 }
@@ -208,7 +225,7 @@ void plan_plain_groups(TableGroups& groups, const VocabularyTable& mixtureDataTa
   }
   for (int column = 0; column < table.propertyCount; ++column) {
     if (plan.is_state_or_composition(column)) continue;
-    std::optional<MixtureProperty> property = resolve_candidate(groups.log, mixtureDataTable, table, plan, column);
+    std::optional<MixtureProperty> property = groups.resolve(mixtureDataTable, column);
     if (!property) continue;
     // Plain groups keep the SYSTEM-DEF and the blocks of the classification.
     property->propertyClass = PropertyClass::Plain;
@@ -225,7 +242,7 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
     if (!check_components(context.log, table)) continue;
     std::optional<MixtureColumnPlan> plan = classify_mixture_columns(context.log, table);
     if (!plan) continue;
-    TableGroups planned{context.log, table, *plan, context.section, {}};
+    TableGroups planned{context.log, table, *plan, context.section, {}, {}};
     if (plan->used_count() == 4 && table.propertyCount > 4) {
       plan_leading_groups(planned, mixtureDataTable);
     } else {
@@ -236,9 +253,14 @@ void write_mixture_data_groups(WriteContext& context, Output& out, const Vocabul
       report_no_group(context.log, table, *plan);
       continue;
     }
-    // Once every column's own messages are logged, the compositions that no
-    // group has a place for, and each group's negative deviations, for the
-    // columns it writes.
+    // Once every column's own messages are logged, the properties that give
+    // no group beside those that do, the compositions that no group has a
+    // place for, and each group's negative deviations, for the columns it
+    // writes.
+    for (int column : planned.unknown) {
+      context.log.warning("Property <%s> of column %d for phase <%s> not supported by Corvane - not written",
+                          column_property(table, column), column + 1, column_phase(table, column));
+    }
     warn_compositions_past_blocks(context.log, table, *plan);
     NegativeDeviations negative;
     for (const PlannedGroup& group : groups) negative.warn(context.log, table, written_deviations(group.layout.deviation));

@@ -128,5 +128,30 @@ TEST(MixtureDataGroups, PropertyInAnotherUnitThanThePColumnGetsNoGroup) {
             "written\n");
 }
 
+// A property column that gives no group is reported when its table gives
+// others; a table that gives none has its own error instead. The walk of a
+// table with a leading group passes over its first column.
+TEST(MixtureDataGroups, PropertiesWithoutGroupBesideWrittenGroupsAreReported) {
+  test::ScratchDir dir;
+  Library lib;
+  test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"T", "X", "TBUB", "DENMX", "HE"}, {"$", "L", "L", "L", "V"},
+                                {"K", "mol/mol", "K", "kg/m^3", "J/mol"}, {}, {{300, 0.5, 301, 870, -40}}, {}, ""});
+  test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"DENMX", "T", "P", "X", "Y"}, {"L", "$", "$", "L", "V"},
+                                {"kg/m^3", "K", "bar", "mol/mol", "mol/mol"}, {}, {{870, 300, 1, 0.5, 0.7}}, {}, ""});
+  test::add_mixture_table(lib, {{"A", "B"}, "VLE", {"T", "X", "TBUB"}, {"$", "L", "L"}, {"K", "mol/mol", "K"}, {},
+                                {{300, 0.5, 301}}, {}, ""});
+  Output out;
+  WriteContext context = test::write_context(lib);
+  write_mixture_data_groups(context, out, mixture_data_table());
+  EXPECT_EQ(context.section, 2);
+  EXPECT_NE(out.text().find("PROP-LIST=RHOLMX"), std::string::npos) << out.text();
+  EXPECT_EQ(out.text().find("PROP-LIST=RHOLMX"), out.text().rfind("PROP-LIST=RHOLMX")) << out.text();
+  EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
+            "WARNING: Property <TBUB> of column 3 for phase <L> not supported by Corvane - not written\n"
+            "WARNING: Property <HE> of column 5 for phase <V> not supported by Corvane - not written\n"
+            "WARNING: Property <DENMX> of column 1 stands before the state and composition columns - not written\n"
+            "ERROR  : No supported mixture property in TABLE - no DATA GROUP written\n--->\n\n");
+}
+
 }  // namespace
 }  // namespace velgrin
