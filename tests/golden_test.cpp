@@ -176,7 +176,9 @@ class SharedGolden : public ::testing::TestWithParam<GoldenCase> {};
 // Cases where the converter deliberately writes something else, until the
 // shared file shows it too.
 const std::map<std::string, const char*> kIntendedDifferences = {
-    {"henry_gle_mode1", "Henry constants are written in N/SQM, the pressure unit of SI_MOLE: 74100 bar is 7.41E+09"},
+    {"henry_gle_mode1",
+     "Henry constants are written in N/SQM, the pressure unit of SI_MOLE: 74100 bar is 7.41E+09; the ACTI column, "
+     "which the HENRY record has no place for, is reported"},
     {"mix_density_leading_mode1",
      "every property column gives a record, after an equilibrium record of the vapour compositions that "
      "the liquid records leave out"},

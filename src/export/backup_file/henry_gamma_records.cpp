@@ -89,7 +89,11 @@ std::optional<PerComponentPlan> classify_columns(Log& log, const PerComponentKin
   PerComponentPlan plan;
   for (int column = 0; column < table.propertyCount; ++column) {
     const char* found = column_kind(kind.variables(), column_property(table, column));
-    if (!found) continue;
+    if (!found) {
+      // The record holds T, P, the compositions and one kind of value.
+      warn_no_place_in_record(log, table, column);
+      continue;
+    }
     std::string_view name(found);
     if (plan.take(log, table, column, name)) continue;
     // A refused column keeps its place: the next one is not written under

@@ -194,10 +194,7 @@ void warn_compositions_without_record(Log& log, const MixtureTableRecord& table,
     }
   }
   std::sort(left.begin(), left.end());
-  for (int column : left) {
-    log.warning("Property <%s> of column %d has no place in a record of STATE <%s> - not written",
-                column_property(table, column), column + 1, table.state);
-  }
+  for (int column : left) warn_no_place_in_record(log, table, column);
 }
 
 void append_state_slots(std::vector<RowSlot>& slots, const MixtureColumnPlan& plan, bool fillTemperature,

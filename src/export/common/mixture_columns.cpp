@@ -342,6 +342,11 @@ void warn_compositions_past_blocks(Log& log, const MixtureTableRecord& table, co
   warn_columns_past_blocks(log, table, {{plan.phase1, size}, {plan.phase2, size}, {plan.vapour, size}});
 }
 
+void warn_no_place_in_record(Log& log, const MixtureTableRecord& table, int column) {
+  log.warning("Property <%s> of column %d has no place in a record of STATE <%s> - not written",
+              column_property(table, column), column + 1, table.state);
+}
+
 size_t composition_block_size(const MixtureTableRecord& table) {
   size_t components = table_components(table).size();
   return components > 0 ? components - 1 : 0;

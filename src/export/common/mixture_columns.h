@@ -205,6 +205,10 @@ void warn_columns_past_blocks(Log& log, const MixtureTableRecord& table, std::in
 // The same for the composition lists of a table that is written.
 void warn_compositions_past_blocks(Log& log, const MixtureTableRecord& table, const MixtureColumnPlan& plan);
 
+// A column that the record of the table's STATE names no place for is not
+// written.
+void warn_no_place_in_record(Log& log, const MixtureTableRecord& table, int column);
+
 // The size of a composition block: the components but the last.
 size_t composition_block_size(const MixtureTableRecord& table);
 

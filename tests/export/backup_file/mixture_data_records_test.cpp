@@ -90,5 +90,48 @@ TEST(MixtureDataRecords, OneComponentTablesKeepTheirProperty) {
       << out.text();
 }
 
+// A HENRY record holds T, P, the compositions and the Henry constants, a
+// GAMMA record the activity coefficients instead: every other column is
+// reported, and the records are those of the tables without it.
+TEST(MixtureDataRecords, ColumnsThatHenryAndGammaRecordsHaveNoPlaceForAreReported) {
+  auto records = [](bool withOthers) {
+    Library lib;
+    std::vector<std::string> gle = {"T", "X", "HENRY"}, infin = {"T", "X", "ACTI"};
+    std::vector<std::vector<double>> gleRow = {{300, 0.01, 5}}, infinRow = {{300, 0.01, 2}};
+    std::vector<std::string> glePhases = {"$", "L", "L"}, infinPhases = glePhases;
+    std::vector<std::string> gleUnits = {"K", "mol/mol", "bar"}, infinUnits = {"K", "mol/mol", "-"};
+    if (withOthers) {
+      gle = {"T", "ACTI", "X", "HENRY", "Y"};
+      glePhases = {"$", "L", "L", "L", "V"};
+      gleUnits = {"K", "-", "mol/mol", "bar", "mol/mol"};
+      gleRow = {{300, 1.5, 0.01, 5, 0.9}};
+      infin = {"T", "X", "ACTI", "HENRY"};
+      infinPhases = {"$", "L", "L", "L"};
+      infinUnits = {"K", "mol/mol", "-", "bar"};
+      infinRow = {{300, 0.01, 2, 5}};
+    }
+    test::add_mixture_table(lib, {{"A", "B"}, "GLE", gle, glePhases, gleUnits, {}, gleRow, {}, ""});
+    test::add_mixture_table(lib, {{"A", "B"}, "infin", infin, infinPhases, infinUnits, {}, infinRow, {}, ""});
+    Output out;
+    WriteContext context = test::write_context(lib);
+    write_mixture_data_records(context, out, mixture_data_table());
+    return out.text();
+  };
+  std::string plain;
+  {
+    test::ScratchDir dir;
+    plain = records(false);
+    EXPECT_FALSE(test::file_exists(dir.file("IKERROR.LOG")));
+  }
+  EXPECT_NE(plain.find("STATESPEC = HENRY"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("STATESPEC = GAMMA"), std::string::npos) << plain;
+  test::ScratchDir dir;
+  EXPECT_EQ(records(true), plain);
+  EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")),
+            "WARNING: Property <ACTI> of column 2 has no place in a record of STATE <GLE> - not written\n"
+            "WARNING: Property <Y> of column 5 has no place in a record of STATE <GLE> - not written\n"
+            "WARNING: Property <HENRY> of column 4 has no place in a record of STATE <infin> - not written\n");
+}
+
 }  // namespace
 }  // namespace velgrin
