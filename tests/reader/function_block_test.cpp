@@ -40,8 +40,12 @@ TEST_F(FunctionBlock, Antoine) {
 
 TEST_F(FunctionBlock, RepeatedLinesAndErrorMark) {
   read(function_block(
-      "NAME antoine\nNAME ANT\nNAME\nERR-UNIT K\nERR-UNIT K Pa\nERROR $\nERROR\nCOEFFICIENTS\n"));
-  EXPECT_EQ(log(), "");
+      "NAME antoine\nNAME ANT\nNAME\nERR-UNIT K\nERR-UNIT K Pa\nERROR $\nERROR\nCOEFFICIENTS\nERR-UNIT\n"));
+  // An ERR-UNIT line of other than one unit, or an ERROR line without a
+  // value, leaves the earlier one standing, and says so.
+  EXPECT_EQ(messages(), (Messages{"LINE 15 - ERR-UNIT line of a FUNCTION needs exactly one unit - line not read",
+                                  "LINE 17 - ERROR line of a FUNCTION gives no value - line not read",
+                                  "LINE 19 - ERR-UNIT line of a FUNCTION needs exactly one unit - line not read"}));
   const FunctionRecord& f = lib.store.functions[0];
   EXPECT_EQ(f.function, "ANT");
   EXPECT_EQ(f.errorUnit, "$");

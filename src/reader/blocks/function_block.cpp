@@ -120,15 +120,23 @@ class FunctionHandler : public RecordBlockHandler<FunctionRecord> {
 
   LineResult read_error_unit(std::string_view line, int lineNumber) {
     Fields tokens;
-    if (split_tokens(line, tokens, kMaxFields) == 2) {
-      copy_bounded(context_.log, current_->errorUnit, tokens[1], 20, lineNumber);
+    if (split_tokens(line, tokens, kMaxFields) != 2) {
+      // The block's one error would otherwise be taken in the unit of an
+      // earlier line, or in none.
+      context_.log.warning("LINE %d - ERR-UNIT line of a FUNCTION needs exactly one unit - line not read",
+                           lineNumber);
+      return LineResult::Refused;
     }
+    copy_bounded(context_.log, current_->errorUnit, tokens[1], 20, lineNumber);
     return LineResult::Taken;
   }
 
   LineResult read_error(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
+    if (split_fields(line, fields, 2, kBlankSeparated) < 2) {
+      context_.log.warning("LINE %d - ERROR line of a FUNCTION gives no value - line not read", lineNumber);
+      return LineResult::Refused;
+    }
     if (fields[1][0] == '$') copy_bounded(context_.log, current_->errorUnit, "$", 20, lineNumber);
     else current_->error = read_number(context_.log, fields[1], lineNumber);
     return LineResult::Taken;
