@@ -188,6 +188,8 @@ const std::map<std::string, const char*> kIntendedDifferences = {
     {"full_water_ethanol_mode0", "the log counts the FUNCTION blocks that the input-language file has no place for"},
     {"func_exantoine_example_mode0",
      "the log counts the FUNCTION blocks that the input-language file has no place for"},
+    {"props_layout_14_mode0", "the log names the ninth field of a PROPERTIES line, which is not read"},
+    {"props_layout_14_mode1", "the log names the ninth field of a PROPERTIES line, which is not read"},
 };
 
 TEST_P(SharedGolden, OutputAndLogMatch) {

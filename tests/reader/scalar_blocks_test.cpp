@@ -1,4 +1,6 @@
 // PROPERTIES and PARAMETERS lines in the layouts of PPDX 1.4 and 1.6.
+#include <cstdio>
+
 #include "reader/read_fixture.h"
 
 namespace velgrin {
@@ -16,13 +18,19 @@ TEST_F(ScalarBlocks, PropertiesInBothLayouts) {
   };
   const Case cases[] = {
       {"", "TC water 647.1 \"K\" 0.1 \"K\" DIPPR 1"},
-      {"", "TC water 647.1 K 0.1 K DIPPR 1 ninth"},
       {"VERSION PPDX 1.6\n", "TC 1 water 647.1 K 0.1 \"K\" DIPPR 1"},
+      // A field beyond the layout's is reported, and the line stored all the same.
+      {"", "TC water 647.1 K 0.1 K DIPPR 1 ninth"},
   };
   for (const Case& c : cases) {
     lib.store.clear();
+    std::remove("IKERROR.LOG");
     read(c.version + kComponents + "PROPERTIES\n" + c.line + "\nEND\n");
-    EXPECT_EQ(log(), "");
+    if (std::string(c.line).find("ninth") == std::string::npos) {
+      EXPECT_EQ(log(), "");
+    } else {
+      EXPECT_EQ(messages(), (Messages{"LINE 9 - field <ninth> beyond the 8 of a PROPERTIES line - not read"}));
+    }
     ASSERT_EQ(lib.store.properties.count(), 1u) << c.line;
     const PropertyRecord& p = lib.store.properties[0];
     EXPECT_EQ(p.property, "TC");
@@ -81,7 +89,8 @@ TEST_F(ScalarBlocks, ParametersBothLayouts) {
       "RKS KIJ 1 water 0.5\n"
       "RKS KIJ 3 water 0.5 a b c\n"
       "END\n");
-  EXPECT_EQ(messages(), (Messages{"LINE 4 - No. of entries wrong"}));
+  EXPECT_EQ(messages(), (Messages{"LINE 10 - field <extra> beyond the 5 of a PARAMETERS line - not read",
+                                  "LINE 4 - No. of entries wrong"}));
   ASSERT_EQ(lib.store.parameters.count(), 3u);
   const ParameterRecord& p = lib.store.parameters[1];
   EXPECT_EQ(p.model, "uniq");
@@ -91,6 +100,47 @@ TEST_F(ScalarBlocks, ParametersBothLayouts) {
   EXPECT_EQ(p.value, 1.97);
   EXPECT_EQ(lib.store.parameters[2].index, 3);
   EXPECT_EQ(lib.store.parameters[2].model, "RKS");
+}
+
+// Fields beyond those a layout reads: the first of them is named, once per
+// line; a refused line gives its own message alone.
+TEST_F(ScalarBlocks, FieldsBeyondTheLayout) {
+  struct Case {
+    const char* version;
+    const char* block;
+    const char* line;
+    Messages messages;
+    bool stored;  // the line gives a record
+  };
+  const std::string v16 = "VERSION PPDX 1.6\n";
+  const Case cases[] = {
+      {"", "PROPERTIES", "TC water 647.1 K 0.1 K DIPPR 1", {}, true},
+      {"", "PROPERTIES", "TC water 647.1 K 0.1 K DIPPR 1 0.2 K",
+       {"LINE 9 - field <0.2> beyond the 8 of a PROPERTIES line - not read"}, true},
+      // A unit with a blank shifts the fields after it.
+      {"", "PROPERTIES", "TC water 647.1 deg C 0.1 K DIPPR 1",
+       {"LINE 9 - number <C> read as 0", "LINE 9 - field <1> beyond the 8 of a PROPERTIES line - not read"}, true},
+      {"", "PROPERTIES", "TC nobody 647.1 K 0.1 K DIPPR 1 x", {"LINE 9 - unknown CID"}, false},
+      {v16.c_str(), "PROPERTIES", "TC 1 water 647.1 K 0.1 K DIPPR 1", {}, true},
+      {v16.c_str(), "PROPERTIES", "TC 1 water 647.1 K 0.1 K DIPPR 1 x",
+       {"LINE 10 - field <x> beyond the 9 of a PROPERTIES line - not read"}, true},
+      {"", "PARAMETERS", "UNIQUAC R 1 water 0.92", {}, true},
+      // The 1.6 layout in a file without the VERSION line.
+      {"", "PARAMETERS", "UNIQUAC R 1 water 0.92 0 0 0",
+       {"LINE 9 - field <0> beyond the 5 of a PARAMETERS line - not read"}, true},
+      {"", "PARAMETERS", "UNIQUAC R 1 water $ 2", {"LINE 9 - missing VALUE"}, false},
+      {v16.c_str(), "PARAMETERS", "UNIQUAC R 1 water 0.92 0 0 0", {}, true},
+      {v16.c_str(), "PARAMETERS", "UNIQUAC R 1 water 0.92 0 0 0 1.5",
+       {"LINE 10 - field <1.5> beyond the 8 of a PARAMETERS line - not read"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    lib.store.clear();
+    std::remove("IKERROR.LOG");
+    read(std::string(c.version) + kComponents + c.block + "\n" + c.line + "\nEND\n");
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(lib.store.properties.count() + lib.store.parameters.count(), c.stored ? 1u : 0u);
+  }
 }
 
 TEST_F(ScalarBlocks, RefusedParameterLines) {

@@ -34,6 +34,14 @@ constexpr int kParameterFields16 = 8;
 
 bool is_layout_16(const ReadContext& context) { return context.versionCode >= 16; }
 
+// A line split with room for one field more than its layout reads: that
+// field, when there is one, may be a value the user expects to arrive.
+void report_extra_field(Log& log, const Fields& fields, int needed, const char* block, int lineNumber) {
+  if (static_cast<int>(fields.size()) <= needed) return;
+  log.warning("LINE %d - field <%s> beyond the %d of a %s line - not read", lineNumber, fields[needed], needed,
+              block);
+}
+
 // A field of a record and the line's text for it: a text of the given width,
 // or a number.
 template <class Record>
@@ -79,7 +87,7 @@ class ScalarPropertyHandler : public BlockHandler {
   LineResult data(std::string_view line, int lineNumber) override {
     const PropertyLayout& layout = is_layout_16(context_) ? kPropertyLayout16 : kPropertyLayout14;
     Fields& fields = fields_;
-    if (split_fields(line, fields, layout.fieldsNeeded, kBlankSeparated) < layout.fieldsNeeded) {
+    if (split_fields(line, fields, layout.fieldsNeeded + 1, kBlankSeparated) < layout.fieldsNeeded) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
       return LineResult::Refused;
     }
@@ -104,6 +112,7 @@ class ScalarPropertyHandler : public BlockHandler {
     };
     PropertyRecord* record = append_record(context_, context_.store.properties, recordFields, lineNumber);
     if (record) record->component = component;
+    report_extra_field(context_.log, fields, layout.fieldsNeeded, "PROPERTIES", lineNumber);
     return LineResult::Taken;
   }
 
@@ -123,7 +132,7 @@ class ScalarParameterHandler : public BlockHandler {
   LineResult data(std::string_view line, int lineNumber) override {
     const int needed = is_layout_16(context_) ? kParameterFields16 : kParameterFields14;
     Fields& fields = fields_;
-    if (split_fields(line, fields, needed, kBlankSeparated) < needed) {
+    if (split_fields(line, fields, needed + 1, kBlankSeparated) < needed) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
       return LineResult::Refused;
     }
@@ -146,9 +155,11 @@ class ScalarParameterHandler : public BlockHandler {
         {&ParameterRecord::value, fields[4]},
     };
     ParameterRecord* record = append_record(context_, context_.store.parameters, recordFields, lineNumber);
-    if (!record) return LineResult::Taken;
-    record->index = read_int(fields[2]);
-    record->component = component;
+    if (record) {
+      record->index = read_int(fields[2]);
+      record->component = component;
+    }
+    report_extra_field(context_.log, fields, needed, "PARAMETERS", lineNumber);
     return LineResult::Taken;
   }
 
