@@ -36,9 +36,10 @@ const char* const kCleanInput =
     "BINARY-PARAMETER\nNRTL X 1\nA water ethanol 1.5 2.5\nEND\nEND\nEND\n";
 
 // What reading kCleanInput logs: its first TABLE stands outside the
-// paragraphs that hold tables.
+// paragraphs that hold tables, and its first CID line names two identifiers.
 const std::string kCleanInputLog =
-    "ERROR  : LINE 1 - keyword <TABLE> not recognized here, lines up to the next END ignored\n--->TABLE\n\n";
+    "ERROR  : LINE 1 - keyword <TABLE> not recognized here, lines up to the next END ignored\n--->TABLE\n\n"
+    "WARNING: LINE 4 - CID line needs exactly one identifier, quoted if it holds blanks - component not read\n";
 
 // A PPDX 1.6 file that stops inside a TABLE block after its eleventh line.
 const char* const kInsideBlock =

@@ -161,7 +161,10 @@ TEST_F(ComponentBlock, RefusedCidLineLeavesThePreviousComponentAlone) {
   read(
       "COMP-DEF\nCID water\nNAME \"Water\"\nEND\nCID two ids\nNAME \"Other\"\nFORMULA X\nEND\nCID\nNAME "
       "\"x\"\nEND\nEND\n");
-  EXPECT_EQ(log(), "");
+  // One word for each refused line, none for the lines of its block.
+  EXPECT_EQ(messages(),
+            (Messages{"LINE 5 - CID line needs exactly one identifier, quoted if it holds blanks - component not read",
+                      "LINE 9 - CID line needs exactly one identifier, quoted if it holds blanks - component not read"}));
   ASSERT_EQ(lib.store.components.count(), 1u);
   EXPECT_EQ(lib.store.components[0].name, "Water");
   EXPECT_EQ(lib.store.components[0].alias, "");

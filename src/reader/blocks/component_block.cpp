@@ -72,7 +72,15 @@ class ComponentHandler : public BlockHandler {
   LineResult open(std::string_view line, int lineNumber) override {
     Fields tokens;
     // The keyword and one identifier, quoted if it holds blanks.
-    if (split_tokens(line, tokens, 42) != 2) return LineResult::Taken;
+    if (split_tokens(line, tokens, 42) != 2) {
+      // The block's lines are passed over without a message each, and the
+      // lines that name the component later say "unknown CID".
+      current_ = nullptr;
+      context_.log.warning(
+          "LINE %d - CID line needs exactly one identifier, quoted if it holds blanks - component not read",
+          lineNumber);
+      return LineResult::Refused;
+    }
     std::string identifier(tokens[1]);
     blanks_to_dashes(identifier);
 
