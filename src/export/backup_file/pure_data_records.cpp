@@ -224,11 +224,18 @@ struct PlannedRecord {
   PropertyColumn property;  // its column not set: an equilibrium record
 };
 
-void write_record(Output& out, const PureTableRecord& table, const StateScan& scan, const char* state,
-                  const PlannedRecord& planned) {
-  // Each record starts from the state of the table's columns.
+// Each record starts from the state of the table's columns, restated for
+// its property; its slots are set where it stays.
+PureRecord planned_record(const PureTableRecord& table, const StateScan& scan, const char* state,
+                          const PlannedRecord& planned) {
   PureRecord record{table, scan, state, planned.property.column, planned.property.simulatorName};
   restate_for_property(record);
+  return record;
+}
+
+void write_record(Output& out, const PureTableRecord& table, const StateScan& scan, const char* state,
+                  const PlannedRecord& planned) {
+  PureRecord record = planned_record(table, scan, state, planned);
   set_slots(record);
   out.print("? PROPERTIES DATA \"PURE-COMP\" \"DG-%d\" ? ", planned.section);
   out.put(" ; \"SI_MOLE\" ; \n");
@@ -243,8 +250,7 @@ void warn_negative_deviations(Log& log, const PureTableRecord& table, const Stat
                               const std::vector<PlannedRecord>& records) {
   NegativeDeviations negative;
   for (const PlannedRecord& planned : records) {
-    PureRecord record{table, scan, state, planned.property.column, planned.property.simulatorName};
-    restate_for_property(record);
+    PureRecord record = planned_record(table, scan, state, planned);
     set_slots(record);
     std::vector<WrittenDeviations> written;
     for_each_slot(record, [&](const PureColumn* column) {
@@ -252,6 +258,19 @@ void warn_negative_deviations(Log& log, const PureTableRecord& table, const Stat
     });
     negative.warn(log, table, written);
   }
+}
+
+// A property that the simulator states at T alone gives a record without
+// the table's pressures; when no record of the table has a place for them,
+// they are not written at all.
+void warn_pressures_without_record(Log& log, const PureTableRecord& table, const StateScan& scan, const char* state,
+                                   const std::vector<PlannedRecord>& records) {
+  if (!scan.p.is_set()) return;
+  for (const PlannedRecord& planned : records) {
+    if (planned_record(table, scan, state, planned).state == "TP") return;
+  }
+  log.warning("Property <%s> of column %d has no place in a record of %s, stated at T alone - not written",
+              column_text(table.properties, scan.p.index), scan.p.index + 1, records.front().property.simulatorName);
 }
 
 // About what a row's USING uses and entries take.
@@ -279,6 +298,7 @@ void write_table_records(WriteContext& context, Output& out, const VocabularyTab
     }
   }
   if (records.empty()) return;
+  warn_pressures_without_record(log, table, scan, state, records);
   warn_negative_deviations(log, table, scan, state, records);
   size_t size = static_cast<size_t>(table.rowCount) * (kRowSize + kEntrySize * 3) * records.size();
   out.put_later(size, [&table, scan = std::move(scan), state, records = std::move(records)](Output& piece) {
