@@ -378,7 +378,8 @@ size_t count_lines(const std::string& path, const std::string& text) {
 }
 
 // Output IDs of components that share their first eight characters run out
-// after 10000 suffixes; the rest keep their upper-cased identifiers.
+// after 10000 suffixes; the rest keep their upper-cased identifiers, each
+// with an error, as such an ID may not be unique.
 TEST(Faults, HundredThousandComponents) {
   const int n = 100000;
   std::string text = "COMP-DEF\n";
@@ -390,14 +391,20 @@ TEST(Faults, HundredThousandComponents) {
   test::ScratchDir dir;
   test::write_file("in.ppdx", text);
   Library lib;
+  const std::string noFreeId = "no free output ID for component";
+  const size_t keptWhole = static_cast<size_t>(n - 10000);
   ASSERT_EQ(lib.run("in.ppdx", "out.inp", 0), 0);
-  EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
+  EXPECT_EQ(count_lines("IKERROR.LOG", noFreeId), keptWhole);
+  EXPECT_EQ(count_lines("IKERROR.LOG", "ERROR  : LINE 20002 - no free output ID for component <component10000> - "
+                                       "written as <COMPONENT10000>, which may not be unique"),
+            1u);
   const std::string ids[] = {"COMPONEN", "COMPON-1", "COM-9999", "COMPONENT10000", "COMPONENT99999"};
   for (const std::string& id : ids) EXPECT_EQ(count_lines("out.inp", "    " + id + "  "), 1u) << id;
   EXPECT_EQ(count_lines("out.inp", "  PVAL "), static_cast<size_t>(n));
 
+  std::remove("IKERROR.LOG");
   ASSERT_EQ(lib.run("in.ppdx", "out.bkp", 1), 0);
-  EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
+  EXPECT_EQ(count_lines("IKERROR.LOG", noFreeId), keptWhole);
   for (const std::string& id : ids) EXPECT_EQ(count_lines("out.bkp", "CID = " + id + " ANAME"), 1u) << id;
   EXPECT_EQ(count_lines("out.bkp", "PARAMNAME2 = TC "), static_cast<size_t>(n));
   expect_next_run_clean(lib);

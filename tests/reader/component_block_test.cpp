@@ -52,6 +52,11 @@ TEST_F(ComponentBlock, AllSuffixesTaken) {
   EXPECT_EQ(ids[9999], "ABC-9999");
   EXPECT_EQ(ids[10000], "ABCDEFGHIJ");
   EXPECT_EQ(ids[10001], "ABCDEFGHIJ");
+  // Each of them may share its ID with another component.
+  EXPECT_EQ(messages(), (Messages{"LINE 20002 - no free output ID for component <abcdefghij> - written as "
+                                  "<ABCDEFGHIJ>, which may not be unique",
+                                  "LINE 20004 - no free output ID for component <abcdefghij> - written as "
+                                  "<ABCDEFGHIJ>, which may not be unique"}));
 }
 
 TEST_F(ComponentBlock, UniqueIdsCostFewLookupsEach) {

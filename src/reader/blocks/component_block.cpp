@@ -87,7 +87,7 @@ class ComponentHandler : public BlockHandler {
     current_ = nullptr;
     std::string outputId;
     copy_bounded(context_.log, outputId, identifier, 20, lineNumber);
-    make_unique_id(outputId);
+    make_unique_id(outputId, identifier, lineNumber);
 
     ComponentRecord& component = context_.store.components.append();
     component.line = lineNumber;
@@ -113,8 +113,10 @@ class ComponentHandler : public BlockHandler {
 
  private:
   // Turns the identifier into an output ID that no component has yet: the
-  // first free candidate, trying the classes in order.
-  void make_unique_id(std::string& identifier) {
+  // first free candidate, trying the classes in order. When every one is
+  // taken the identifier stays whole, and is reported, as it may then name
+  // two components.
+  void make_unique_id(std::string& identifier, std::string_view cid, int lineNumber) {
     if (identifier.empty()) return;
     upper_in_place(identifier);
     for (size_t k = 0; k < kClassCount; ++k) {
@@ -132,6 +134,8 @@ class ComponentHandler : public BlockHandler {
         }
       }
     }
+    context_.log.error("LINE %d - no free output ID for component <%s> - written as <%s>, which may not be unique",
+                       lineNumber, cid, identifier);
   }
 
   LineResult read_name(std::string_view line, int lineNumber) {
