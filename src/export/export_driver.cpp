@@ -11,14 +11,20 @@
 namespace velgrin {
 namespace {
 
+template <class Record>
+void leave_out_group_blocks(WriteContext& context, const RecordList<Record>& blocks, const char* keyword) {
+  for (const Record& record : blocks) {
+    LogLineScope at(context.log, record.line);
+    context.log.warning("%s block of method <%s> at LINE %d not written - group-method data is not converted",
+                        keyword, record.method, record.line);
+    context.log.left_out(RecordKind::GroupBlock, &record);
+  }
+}
+
 // No writer of either form reads the group-method blocks.
 void leave_out_group_data(WriteContext& context) {
-  for (const GroupParameterRecord& record : context.store.groupParameters) {
-    context.log.left_out(RecordKind::GroupBlock, &record);
-  }
-  for (const GroupInteractionRecord& record : context.store.groupInteractions) {
-    context.log.left_out(RecordKind::GroupBlock, &record);
-  }
+  leave_out_group_blocks(context, context.store.groupParameters, "G-PARAMETER");
+  leave_out_group_blocks(context, context.store.groupInteractions, "G-INTERACTION");
 }
 
 // The input-language file has no place for a correlation: they are counted

@@ -261,23 +261,29 @@ TEST(Cli, WritersMessagesAtTheirRecordsAndWhatWasLeftOut) {
       "2 components, 3 scalar values, 2 tables, 2 correlations, 2 binary sets, 1 group-method block read; ";
   CliRun r = run_cli("in.ppdx out.inp");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "in.ppdx:11: warning: Property XYZ not supported by Corvane\n"
-                   "in.ppdx:19: warning: Property <VIR2> not supported by Corvane\n"
-                   "in.ppdx: warning: 2 FUNCTION block(s) not written - the input-language file has no place for "
-                   "correlations\n"
-                   "velgrin: in.ppdx -> out.inp: " + read +
+  const std::string wilson =
+      "in.ppdx:48: warning: Method <WILSON> of the binary-parameter block at LINE 48 not supported by Corvane - "
+      "block not written\n";
+  const std::string groups =
+      "in.ppdx:55: warning: G-PARAMETER block of method <UNIFAC> at LINE 55 not written - group-method data is not "
+      "converted\n";
+  EXPECT_EQ(r.err, "in.ppdx:11: warning: Property XYZ not supported by Corvane\n" + wilson +
+                       "in.ppdx:19: warning: Property <VIR2> not supported by Corvane\n"
+                       "in.ppdx: warning: 2 FUNCTION block(s) not written - the input-language file has no place "
+                       "for correlations\n" +
+                       groups + "velgrin: in.ppdx -> out.inp: " + read +
                        "left out: 1 scalar value, 1 table, 2 correlations (mode 0 writes no correlations), "
                        "1 binary set, 1 group-method block (neither mode writes group-method data); "
-                       "no errors, 7 warnings logged to " + log_path() + "\n");
+                       "no errors, 9 warnings logged to " + log_path() + "\n");
   const std::string messages1 =
       "in.ppdx:11: warning: Property XYZ not supported by Corvane\n"
-      "in.ppdx:34: error: Sorry! Function <WATSON> is not supported by Corvane yet!\n"
+      "in.ppdx:34: error: Sorry! Function <WATSON> is not supported by Corvane yet!\n" + wilson +
       "in.ppdx:19: warning: Property <VIR2> not supported by Corvane - no DATA GROUP written.\n"
-      "in.ppdx:19: error: Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.\n";
+      "in.ppdx:19: error: Incorrect property name or incorrect unit in TABLE - no DATA GROUP written.\n" + groups;
   const std::string account1 = read +
                                "left out: 1 scalar value, 1 table, 1 correlation, 1 binary set, "
                                "1 group-method block (neither mode writes group-method data); "
-                               "2 errors, 6 warnings logged to " + log_path() + "\n";
+                               "2 errors, 8 warnings logged to " + log_path() + "\n";
   r = run_cli("-m1 in.ppdx out.bkp");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, messages1 + "velgrin: in.ppdx -> out.bkp: " + account1);

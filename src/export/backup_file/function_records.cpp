@@ -342,7 +342,11 @@ bool write_function_record(WriteContext& context, Output& out, const FunctionRec
   std::string temperatureUnit;
   if (!scan_temperature(context.log, context.units, record, temperatureUnit)) return false;
   AcceptedParameter accepted;
-  if (choose_parameter(context, record, *table, written, accepted) != Choice::Accepted) return false;
+  Choice choice = choose_parameter(context, record, *table, written, accepted);
+  if (choice == Choice::NoResultProperty) {
+    context.log.warning("No property other than T given in FUNCTION <%s> - no Data written.", record.function);
+  }
+  if (choice != Choice::Accepted) return false;
   // A refused block below keeps its component in the written list.
   if (!coefficients_fit(context.log, record, *accepted.row)) return false;
   write_record(out, record, accepted, temperatureUnit);

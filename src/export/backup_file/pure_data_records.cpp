@@ -280,7 +280,7 @@ constexpr size_t kEntrySize = 100;
 void write_table_records(WriteContext& context, Output& out, const VocabularyTable& pureDataTable,
                          const PureTableRecord& table) {
   Log& log = context.log;
-  if (!is_pure_table(table) || !has_component(log, table)) return;
+  if (!has_properties(log, table) || !has_component(log, table)) return;
   StateScan scan = scan_state_columns(log, context.units, table, UnusableStateColumn::KeepsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;

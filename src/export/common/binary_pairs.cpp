@@ -1,5 +1,6 @@
 #include "export/common/binary_pairs.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -54,12 +55,26 @@ BinaryPairs::BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks) 
     methods_.push_back(find_binary_method(block.method));
     used_.emplace_back(block.entries.size(), 0);
     const BinaryMethodRow* method = methods_.back();
-    if (!method) continue;
     LogLineScope at(log, block.line);
+    if (!method) {
+      log.warning("Method <%s> of the binary-parameter block at LINE %d not supported by Corvane - block not written",
+                  block.method, block.line);
+      log.left_out(RecordKind::BinarySet, &block);
+      continue;
+    }
+    std::vector<std::string> foreign;  // upper case, each reported once per block
     for (std::size_t e = 0; e < block.entries.size(); ++e) {
       const BinaryEntry& entry = block.entries[e];
       int p = parameter_position(*method, entry.parameter);
-      if (p < 0) continue;  // never taken into a pair
+      if (p < 0) {  // never taken into a pair
+        std::string name = to_upper(entry.parameter);
+        if (std::find(foreign.begin(), foreign.end(), name) == foreign.end()) {
+          log.warning("Matrix parameter <%s> is no parameter of method <%s> (block at LINE %d) - not written",
+                      entry.parameter, method->ppdxMethod, block.line);
+          foreign.push_back(std::move(name));
+        }
+        continue;
+      }
       if (entry.component1 == entry.component2) {
         log.warning("Parameter <%s> of component <%s> with itself for method <%s> - not written", entry.parameter,
                     entry.component1->outputId, method->ppdxMethod);

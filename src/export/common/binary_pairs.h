@@ -43,7 +43,10 @@ class BinaryPairs {
  public:
   // Goes over the data lines of the blocks once, in input order, and leaves
   // out, with a warning, a line that names one component twice and one
-  // whose parameter the pair has from an earlier line, in either order. The
+  // whose parameter the pair has from an earlier line, in either order. A
+  // block whose method the table does not know is left out whole, and a
+  // parameter that is not the method's is never written; each is reported,
+  // the parameter once per block. The
   // block of a pair's first line is the pair's home.
   BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks);
 
@@ -76,16 +79,15 @@ class BinaryPairs {
   std::map<Key, std::size_t> homes_;   // the home block of each pair
 };
 
-// Visits the blocks in list order: each whose method the table knows as
-// visit(pairs), about the block's opening line; the others are left out.
+// Visits the blocks in list order that the table knows the method of, as
+// visit(pairs), about the block's opening line.
 template <class Visit>
 void for_each_block_pairs(Log& log, const RecordList<BinaryBlockRecord>& blocks, Visit visit) {
   BinaryPairs pairs(log, blocks);
   std::size_t index = 0;
   for (const BinaryBlockRecord& block : blocks) {
     LogLineScope at(log, block.line);
-    if (!find_binary_method(block.method)) log.left_out(RecordKind::BinarySet, &block);
-    else visit(pairs.gather(index));
+    if (find_binary_method(block.method)) visit(pairs.gather(index));
     ++index;
   }
 }

@@ -35,8 +35,10 @@ void scan_column(Log& log, UnitCache& units, const PureTableRecord& table, int i
 
 }  // namespace
 
-bool is_pure_table(const PureTableRecord& table) {
-  return table.properties && !table.properties->empty() && !table.properties->front().empty();
+bool has_properties(Log& log, const PureTableRecord& table) {
+  if (table.properties && !table.properties->empty() && !table.properties->front().empty()) return true;
+  log.warning("TABLE has no usable PROPERTY line - no DATA GROUP written");
+  return false;
 }
 
 bool is_temperature_column(std::string_view name) { return variable_letter(name) == 'T'; }

@@ -34,8 +34,9 @@ struct StateScan {
   int usableStateColumns = 0;  // those whose unit the category lists
 };
 
-// A record without column names, or with an empty first one, is no table.
-bool is_pure_table(const PureTableRecord& table);
+// Whether the table has column names; one without them, or with an empty
+// first one, is reported (the reader has refused or cut its PROPERTY line).
+bool has_properties(Log& log, const PureTableRecord& table);
 
 // Whether the variable table makes the named column a temperature or a
 // pressure column.

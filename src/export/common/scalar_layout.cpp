@@ -342,9 +342,12 @@ void report_left_out_properties(WriteContext& context, const PropertyChecks& che
 }
 
 void report_left_out_parameters(WriteContext& context, const ScalarLayout& layout) {
-  // A parameter that the simulator has no name for is left out unsaid.
   for (const ParameterRecord& record : context.store.parameters) {
-    if (!parameter_name(record)) context.log.left_out(RecordKind::ScalarValue, &record);
+    if (parameter_name(record)) continue;
+    LogLineScope at(context.log, record.line);
+    context.log.warning("Parameter <%s> of model <%s> for component <%s> not supported by Corvane - value not written",
+                        record.parameter, record.model, record.component->outputId);
+    context.log.left_out(RecordKind::ScalarValue, &record);
   }
   for (const ScalarLayout::Item& item : layout.items) {
     if (item.secondValue) {

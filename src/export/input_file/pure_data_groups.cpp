@@ -142,7 +142,7 @@ constexpr size_t kRowSize = 48;
 void write_table_groups(WriteContext& context, Output& out, const VocabularyTable& pureDataTable,
                         const PureTableRecord& table) {
   Log& log = context.log;
-  if (!is_pure_table(table) || !has_component(log, table)) return;
+  if (!has_properties(log, table) || !has_component(log, table)) return;
   StateScan scan = scan_state_columns(log, context.units, table, UnusableStateColumn::ClearsEarlier);
   const char* state = state_definition(log, scan);
   if (!state) return;

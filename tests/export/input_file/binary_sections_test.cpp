@@ -61,8 +61,14 @@ TEST(BinarySections, PairsAndSections) {
   const BlockCase cases[] = {
       {"no blocks", [](Library&, ComponentRecord&, ComponentRecord&) {}, "\n", 0},
       {"unsupported method",
-       [](Library& lib, ComponentRecord& a, ComponentRecord& b) { add_entry(add_binary_block(lib, "WILSON"), "A", a, b, 1, 2); },
-       "\n", 0},
+       [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
+         BinaryBlockRecord& block = add_binary_block(lib, "WILSON");
+         block.line = 7;
+         add_entry(block, "A", a, b, 1, 2);
+       },
+       "\n", 0,
+       "WARNING: Method <WILSON> of the binary-parameter block at LINE 7 not supported by Corvane - block not "
+       "written\n"},
       {"zero pair opens no section",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
          BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
@@ -98,21 +104,28 @@ TEST(BinarySections, PairsAndSections) {
        "   BPVAL B A 2        3        0        0       \n\n",
        1},
       // ALPHA is no UNIQUAC parameter: it starts a pair, which gathers the
-      // block's A and B.
+      // block's A and B; its values are reported once per block.
       {"other names and repeats",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
          BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
+         block.line = 12;
          add_entry(block, "ALPHA", a, b, 9, 9);
          add_entry(block, "A", a, b, 1, 2);
          add_entry(block, "B", a, b, 3, 4);
          add_entry(block, "A", a, b, 5, 6);
+         add_entry(block, "alpha", b, a, 8, 8);
+         BinaryBlockRecord& next = add_binary_block(lib, "UNIQUAC");
+         next.line = 20;
+         add_entry(next, "alpha", a, b, 7, 7);
        },
        "\nPROP-DATA BP-1\n\n   PROP-LIST UNIQ\n\n"
        "   BPVAL A B 1        3        0        0       \n"
        "   BPVAL B A 2        4        0        0       \n\n",
        1,
+       "WARNING: Matrix parameter <ALPHA> is no parameter of method <UNIQUAC> (block at LINE 12) - not written\n"
        "WARNING: Parameter <A> of components <A> and <B> given twice for method <UNIQUAC> - second value not "
-       "written\n"},
+       "written\n"
+       "WARNING: Matrix parameter <alpha> is no parameter of method <UNIQUAC> (block at LINE 20) - not written\n"},
       // The pair's first block gathers it from every block of its method.
       {"a pair repeated across blocks of one method",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {

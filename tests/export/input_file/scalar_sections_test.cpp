@@ -198,7 +198,11 @@ TEST(ScalarSections, UniquacParametersOfTwoComponents) {
             "  PVAL WATER  0.92 /  1.4 \n"
             "  PVAL ETHANOL  2.1055 /  1.972 \n"
             "\n");
-  EXPECT_FALSE(test::file_exists("IKERROR.LOG"));
+  EXPECT_EQ(test::read_file("IKERROR.LOG"),
+            "WARNING: Parameter <A> of model <PR> for component <WATER> not supported by Corvane - value not "
+            "written\n"
+            "WARNING: Parameter <Q> of model <uniq> for component <WATER> not supported by Corvane - value not "
+            "written\n");
 }
 
 // A component that repeats R and Q: each name once, every repeat reported.
