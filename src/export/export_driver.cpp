@@ -21,8 +21,15 @@ void leave_out_group_blocks(WriteContext& context, const RecordList<Record>& blo
   }
 }
 
-// No writer of either form reads the group-method blocks.
+// No writer of either form reads the group-method blocks, nor the group
+// structures of the components.
 void leave_out_group_data(WriteContext& context) {
+  for (const ComponentRecord& component : context.store.components) {
+    if (component.structures.empty()) continue;
+    LogLineScope at(context.log, component.line);
+    context.log.warning("%d STRUCTURE line(s) of component <%s> not written - group structures are not converted",
+                        static_cast<int>(component.structures.size()), component.outputId);
+  }
   leave_out_group_blocks(context, context.store.groupParameters, "G-PARAMETER");
   leave_out_group_blocks(context, context.store.groupInteractions, "G-INTERACTION");
 }
