@@ -298,6 +298,7 @@ void write_table_records(WriteContext& context, Output& out, const VocabularyTab
     }
   }
   if (records.empty()) return;
+  report_replaced_state_columns(log, table, scan);
   warn_pressures_without_record(log, table, scan, state, records);
   warn_negative_deviations(log, table, scan, state, records);
   size_t size = static_cast<size_t>(table.rowCount) * (kRowSize + kEntrySize * 3) * records.size();

@@ -25,6 +25,8 @@ void scan_column(Log& log, UnitCache& units, const PureTableRecord& table, int i
   column.index = index;
   bool usable = find_column_setting(log, units, table, index, category, column);
   column.deviation = column_deviation(log, table, index);
+  bool replaces = usable || rule == UnusableStateColumn::ClearsEarlier;
+  if (replaces && chosen.is_set()) scan.replaced.push_back({chosen.index, index});
   if (usable) {
     ++scan.usableStateColumns;
     chosen = column;
@@ -80,6 +82,13 @@ StateScan scan_state_columns(Log& log, UnitCache& units, const PureTableRecord& 
     else if (is_pressure_column(name)) scan_column(log, units, table, i, kPressure, rule, scan.p, scan);
   }
   return scan;
+}
+
+void report_replaced_state_columns(Log& log, const PureTableRecord& table, const StateScan& scan) {
+  for (const StateScan::Replaced& column : scan.replaced) {
+    log.warning("Property <%s> of column %d is replaced by column %d of the same kind - not written",
+                column_text(table.properties, column.column), column.column + 1, column.by + 1);
+  }
 }
 
 const char* state_definition(Log& log, const StateScan& scan) {

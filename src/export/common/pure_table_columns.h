@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/records.h"
 #include "export/common/data_fields.h"
@@ -32,6 +33,13 @@ struct StateScan {
   PureColumn p;
   int stateColumns = 0;        // every temperature or pressure column
   int usableStateColumns = 0;  // those whose unit the category lists
+  // A usable column that a later one of its kind took the place of, and
+  // that later column.
+  struct Replaced {
+    int column;
+    int by;
+  };
+  std::vector<Replaced> replaced;
 };
 
 // Whether the table has column names; one without them, or with an empty
@@ -61,6 +69,10 @@ bool take_property_column(Log& log, UnitCache& units, const PureTableRecord& tab
 // Every temperature and pressure column in order; the last usable one of a
 // kind counts, unless a later one of unknown unit clears it.
 StateScan scan_state_columns(Log& log, UnitCache& units, const PureTableRecord& table, UnusableStateColumn rule);
+
+// Reports each usable state column that a later one of its kind replaced:
+// it is in no group or record of the table.
+void report_replaced_state_columns(Log& log, const PureTableRecord& table, const StateScan& scan);
 
 // TP, T or P from the usable state columns, or null after reporting that
 // there is neither.

@@ -147,8 +147,13 @@ void write_table_groups(WriteContext& context, Output& out, const VocabularyTabl
   const char* state = state_definition(log, scan);
   if (!state) return;
   std::vector<PlannedGroup> groups;
-  if (scan.stateColumns == table.propertyCount) groups.push_back(PlannedGroup{++context.section, {}, nullptr});
-  else plan_property_groups(context, pureDataTable, table, scan, groups);
+  if (scan.stateColumns == table.propertyCount) {
+    // Elsewhere a replaced column is taken for a property, and reported so.
+    report_replaced_state_columns(log, table, scan);
+    groups.push_back(PlannedGroup{++context.section, {}, nullptr});
+  } else {
+    plan_property_groups(context, pureDataTable, table, scan, groups);
+  }
   if (groups.empty()) return;
   // Once every column's own messages are logged, each group's negative
   // deviations, for the columns it writes.
