@@ -69,7 +69,7 @@ BinaryPairs::BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks) 
       if (p < 0) {  // never taken into a pair
         std::string name = to_upper(entry.parameter);
         if (std::find(foreign.begin(), foreign.end(), name) == foreign.end()) {
-          log.warning("Matrix parameter <%s> is no parameter of method <%s> (block at LINE %d) - not written",
+          log.warning("Matrix parameter <%s> is not a parameter of method <%s> (block at LINE %d) - not written",
                       entry.parameter, method->ppdxMethod, block.line);
           foreign.push_back(std::move(name));
         }

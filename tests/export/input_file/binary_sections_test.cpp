@@ -122,10 +122,10 @@ TEST(BinarySections, PairsAndSections) {
        "   BPVAL A B 1        3        0        0       \n"
        "   BPVAL B A 2        4        0        0       \n\n",
        1,
-       "WARNING: Matrix parameter <ALPHA> is no parameter of method <UNIQUAC> (block at LINE 12) - not written\n"
+       "WARNING: Matrix parameter <ALPHA> is not a parameter of method <UNIQUAC> (block at LINE 12) - not written\n"
        "WARNING: Parameter <A> of components <A> and <B> given twice for method <UNIQUAC> - second value not "
        "written\n"
-       "WARNING: Matrix parameter <alpha> is no parameter of method <UNIQUAC> (block at LINE 20) - not written\n"},
+       "WARNING: Matrix parameter <alpha> is not a parameter of method <UNIQUAC> (block at LINE 20) - not written\n"},
       // The pair's first block gathers it from every block of its method.
       {"a pair repeated across blocks of one method",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
