@@ -174,28 +174,51 @@ TEST(GoldenInSmallBlocks, EveryFixtureMatches) {
 class SharedGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 // Cases where the converter deliberately writes something else, until the
-// shared file shows it too.
-const std::map<std::string, const char*> kIntendedDifferences = {
+// shared file shows it too. Where only the log differs, the output must
+// still match.
+enum class Differs { Log, Output };
+
+struct IntendedDifference {
+  Differs what;
+  const char* reason;
+};
+
+const std::map<std::string, IntendedDifference> kIntendedDifferences = {
     {"henry_gle_mode1",
-     "Henry constants are written in N/SQM, the pressure unit of SI_MOLE: 74100 bar is 7.41E+09; the ACTI column, "
-     "which the HENRY record has no place for, is reported"},
+     {Differs::Output,
+      "Henry constants are written in N/SQM, the pressure unit of SI_MOLE: 74100 bar is 7.41E+09; the ACTI column, "
+      "which the HENRY record has no place for, is reported"}},
     {"mix_density_leading_mode1",
-     "every property column gives a record, after an equilibrium record of the vapour compositions that "
-     "the liquid records leave out"},
-    {"pure_deviations_mode0", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
-    {"pure_deviations_mode1", "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"},
-    {"henry_gle_mode0", "the GLE table that gives no data group says that the input-language file has no place for it"},
-    {"full_water_ethanol_mode0", "the log counts the FUNCTION blocks that the input-language file has no place for"},
+     {Differs::Output,
+      "every property column gives a record, after an equilibrium record of the vapour compositions that "
+      "the liquid records leave out"}},
+    {"pure_deviations_mode0",
+     {Differs::Output, "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"}},
+    {"pure_deviations_mode1",
+     {Differs::Output, "absolute deviations are converted like their values: 25.5 kJ/kmol is 25500 J/KMOL"}},
+    {"henry_gle_mode0",
+     {Differs::Log, "the GLE table that gives no data group says that the input-language file has no place for it"}},
+    {"full_water_ethanol_mode0",
+     {Differs::Log, "the log counts the FUNCTION blocks that the input-language file has no place for"}},
     {"func_exantoine_example_mode0",
-     "the log counts the FUNCTION blocks that the input-language file has no place for"},
-    {"props_layout_14_mode0", "the log names the ninth field of a PROPERTIES line, which is not read"},
-    {"props_layout_14_mode1", "the log names the ninth field of a PROPERTIES line, which is not read"},
+     {Differs::Log, "the log counts the FUNCTION blocks that the input-language file has no place for"}},
+    {"props_layout_14_mode0", {Differs::Log, "the log names the ninth field of a PROPERTIES line, which is not read"}},
+    {"props_layout_14_mode1", {Differs::Log, "the log names the ninth field of a PROPERTIES line, which is not read"}},
 };
 
 TEST_P(SharedGolden, OutputAndLogMatch) {
-  auto intended = kIntendedDifferences.find(GetParam().name);
-  if (intended != kIntendedDifferences.end() && !matches(GetParam())) GTEST_SKIP() << intended->second;
-  check(GetParam());
+  const GoldenCase& c = GetParam();
+  auto intended = kIntendedDifferences.find(c.name);
+  if (intended == kIntendedDifferences.end() || matches(c)) {
+    check(c);
+    return;
+  }
+  if (intended->second.what == Differs::Log) {
+    test::Conversion result = test::convert_file(c.input, c.mode);
+    ASSERT_EQ(result.result, 0);
+    ASSERT_EQ(result.output, test::read_file(c.expected)) << "only the log was meant to differ";
+  }
+  GTEST_SKIP() << intended->second.reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, SharedGolden, ::testing::ValuesIn(collect(VELGRIN_GOLDEN_DIR)),
