@@ -31,4 +31,10 @@ double read_number(Log& log, std::string_view field, int lineNumber) {
   return value;
 }
 
+void report_extra_field(Log& log, const Fields& fields, int needed, const char* line, int lineNumber) {
+  if (static_cast<int>(fields.size()) <= needed) return;
+  log.warning("LINE %d - field <%s> beyond the %d of a %s line - not read", lineNumber, fields[needed], needed,
+              line);
+}
+
 }  // namespace velgrin

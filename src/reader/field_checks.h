@@ -1,6 +1,6 @@
 // The field operations that report what they find: the bounded copy into
-// record fields, and numbers with text after them. The handler goes on
-// after either report.
+// record fields, numbers with text after them, and fields beyond those a
+// line's layout reads. The handler goes on after each report.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 namespace velgrin {
 
+class Fields;
 class Log;
 
 // Copies text into a field of the given width when it is shorter than the
@@ -25,5 +26,10 @@ double read_number(Log& log, std::string_view field, int lineNumber);
 bool has_text_after_number(std::string_view field);
 // The same report for a field whose number is read already.
 void check_number(Log& log, std::string_view field, double value, int lineNumber);
+
+// For a line split with room for one field more than the `needed` its
+// layout reads: that field, when there is one, may be a value the user
+// expects to arrive, so it is named. `line` names the kind of line.
+void report_extra_field(Log& log, const Fields& fields, int needed, const char* line, int lineNumber);
 
 }  // namespace velgrin

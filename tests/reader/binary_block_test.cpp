@@ -18,7 +18,9 @@ TEST_F(BinaryBlock, Layout14) {
        "ERROR 1 2 3\n"
        "END\n"
        "UNIQUAC x 2 more\nB water water 1 2\nEND\nEND\n");
-  EXPECT_EQ(messages(), (Messages{"LINE 12 - deviations of binary parameters have no place in the output - "
+  // The sixth field of a data line is named; the line is stored all the same.
+  EXPECT_EQ(messages(), (Messages{"LINE 11 - field <extra> beyond the 5 of a binary-parameter data line - not read",
+                                  "LINE 12 - deviations of binary parameters have no place in the output - "
                                   "ERROR lines of this NRTL block not written"}));
   ASSERT_EQ(lib.store.binaryBlocks.count(), 2u);
   const BinaryBlockRecord& b = lib.store.binaryBlocks[0];
@@ -86,6 +88,23 @@ TEST_F(BinaryBlock, ErrorLinesReportedOncePerBlock) {
                                   "ERROR lines of this UNIQUAC block not written"}));
   ASSERT_EQ(lib.store.binaryBlocks.count(), 3u);
   EXPECT_EQ(lib.store.binaryBlocks[0].entryCount, 1);
+}
+
+// Fields beyond the five of a data line: the first of them is named, once
+// per line; a refused line gives its own message alone.
+TEST_F(BinaryBlock, FieldsBeyondADataLine) {
+  read(kComponents +
+       "NRTL x 1\n"
+       "A water ethanol 1 2\n"
+       "A water ethanol 1 2 3\n"
+       "B water ethanol 1 2 3 4 5\n"
+       "A water nobody 1 2 3\n"
+       "END\nEND\n");
+  EXPECT_EQ(messages(), (Messages{"LINE 11 - field <3> beyond the 5 of a binary-parameter data line - not read",
+                                  "LINE 12 - field <3> beyond the 5 of a binary-parameter data line - not read",
+                                  "LINE 13 - unknown CID: nobody"}));
+  ASSERT_EQ(lib.store.binaryBlocks[0].entryCount, 3);
+  EXPECT_EQ(lib.store.binaryBlocks[0].entries[1].secondValue, 2);
 }
 
 TEST_F(BinaryBlock, RefusedDataLines) {

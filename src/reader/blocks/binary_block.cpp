@@ -74,7 +74,7 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
       return LineResult::Taken;
     }
     Fields fields;
-    if (split_fields(line, fields, kDataFields, kBlankSeparated) < kDataFields) {
+    if (split_fields(line, fields, kDataFields + 1, kBlankSeparated) < kDataFields) {
       context_.log.error("LINE %d - No. of entries wrong", lineNumber);
       return LineResult::Refused;
     }
@@ -98,6 +98,7 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
     entry.secondValue = read_number(context_.log, fields[4], lineNumber);
     current_->entries.push_back(std::move(entry));
     current_->entryCount = static_cast<int>(current_->entries.size());
+    report_extra_field(context_.log, fields, kDataFields, "binary-parameter data", lineNumber);
     return LineResult::Taken;
   }
 

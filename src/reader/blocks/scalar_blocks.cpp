@@ -34,14 +34,6 @@ constexpr int kParameterFields16 = 8;
 
 bool is_layout_16(const ReadContext& context) { return context.versionCode >= 16; }
 
-// A line split with room for one field more than its layout reads: that
-// field, when there is one, may be a value the user expects to arrive.
-void report_extra_field(Log& log, const Fields& fields, int needed, const char* block, int lineNumber) {
-  if (static_cast<int>(fields.size()) <= needed) return;
-  log.warning("LINE %d - field <%s> beyond the %d of a %s line - not read", lineNumber, fields[needed], needed,
-              block);
-}
-
 // A field of a record and the line's text for it: a text of the given width,
 // or a number.
 template <class Record>
