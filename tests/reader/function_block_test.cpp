@@ -53,6 +53,18 @@ TEST_F(FunctionBlock, RepeatedLinesAndErrorMark) {
   EXPECT_EQ(f.coefficients, std::vector<double>{});
 }
 
+// The block has one error: a field after it is named, and the first value
+// stands.
+TEST_F(FunctionBlock, FieldsBeyondAnErrorLine) {
+  read(function_block("ERROR 0.5 0.7 0.9\nERROR $ 2\nERROR 0.25 %\n"));
+  EXPECT_EQ(messages(), (Messages{"LINE 11 - field <0.7> beyond the 2 of a FUNCTION ERROR line - not read",
+                                  "LINE 12 - field <2> beyond the 2 of a FUNCTION ERROR line - not read",
+                                  "LINE 13 - field <%> beyond the 2 of a FUNCTION ERROR line - not read"}));
+  const FunctionRecord& f = lib.store.functions[0];
+  EXPECT_EQ(f.errorUnit, "$");
+  EXPECT_EQ(f.error, 0.25);
+}
+
 TEST_F(FunctionBlock, RefusedLines) {
   read(function_block(
       "LOWER-BOUND 1\nPHASE L\nUNIT K\nSOURCE-KEY VP-2\nCOMPONENT\nNAME XYZ\nPROPERTY PVL TX\n"

@@ -133,12 +133,14 @@ class FunctionHandler : public RecordBlockHandler<FunctionRecord> {
 
   LineResult read_error(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) {
+    // The block has one error; a second value on the line would be lost.
+    if (split_fields(line, fields, 3, kBlankSeparated) < 2) {
       context_.log.warning("LINE %d - ERROR line of a FUNCTION gives no value - line not read", lineNumber);
       return LineResult::Refused;
     }
     if (fields[1][0] == '$') copy_bounded(context_.log, current_->errorUnit, "$", 20, lineNumber);
     else current_->error = read_number(context_.log, fields[1], lineNumber);
+    report_extra_field(context_.log, fields, 2, "FUNCTION ERROR", lineNumber);
     return LineResult::Taken;
   }
 
