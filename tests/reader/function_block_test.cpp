@@ -19,7 +19,10 @@ TEST_F(FunctionBlock, Antoine) {
       function_block("SOURCE-KEY VP-1\nCOMPONENTS water other\nNAME ANTOINE\nPROPERTY PVL T\nPHASE L $\n"
                      "UNIT Pa \"K\"\nERR-UNIT K\nERROR 0.5\nLOWER-BOUND 273\nUPPER-BOUND $\n"
                      "COEFFICIENTS 23.2 -3835 -45.3\n"));
-  EXPECT_EQ(log(), "");
+  // A COMPONENTS line is taken as COMPONENT: its first identifier counts,
+  // and the others are named.
+  EXPECT_EQ(messages(), (Messages{"LINE 12 - COMPONENT line of a FUNCTION names more than one component - <other> "
+                                  "not read, the data is filed under <water>"}));
   ASSERT_EQ(lib.store.functions.count(), 1u);
   const FunctionRecord& f = lib.store.functions[0];
   EXPECT_EQ(f.sourceKey, &lib.store.sourceKeys[0]);

@@ -127,6 +127,36 @@ TEST_F(TableBlock, RefusedLinesChangeNothing) {
   }
 }
 
+// A pure table holds one component's data: identifiers after the first on
+// its COMPONENT line are named, and the data goes to the first.
+TEST_F(TableBlock, ComponentLineOfSeveralIdentifiers) {
+  struct Case {
+    const char* line;
+    const char* message;  // or "" for none
+    int component;        // the component the table is filed under, or -1
+  };
+  const Case cases[] = {
+      {"COMPONENT ethanol", "", 1},
+      {"COMPONENT ethanol water", "<water> not read, the data is filed under <ethanol>", 1},
+      {"COMPONENTS water ethanol \"n butane\"  ",
+       "<ethanol \"n butane\"> not read, the data is filed under <water>", 0},
+      {"COMPONENT nobody water", "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    lib.store.clear();
+    test::ScratchDir scratch;
+    read(pure_table(std::string(c.line) + "\nPROPERTY T PVL\nDATA 1 2\n"));
+    Messages expected;
+    if (c.component < 0) expected.push_back("LINE 15 - unknown CID");
+    else if (*c.message)
+      expected.push_back(std::string("LINE 15 - COMPONENT line of a TABLE names more than one component - ") +
+                         c.message);
+    EXPECT_EQ(messages(), expected);
+    EXPECT_EQ(lib.store.pureTables[0].component, c.component < 0 ? nullptr : &lib.store.components[c.component]);
+  }
+}
+
 TEST_F(TableBlock, LinesBeforeThePropertyLine) {
   // A UNIT line before PROPERTY is not taken, nor kept for the ERROR line.
   read(pure_table("UNIT \"K\"\nPHASE L\nDATA 1\nPROPERTY T PX\nPROPERTY T\nERROR 1\nUNIT K\nUNIT K\n"));

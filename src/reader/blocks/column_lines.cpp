@@ -99,16 +99,26 @@ LineResult read_source_key_line(ReadContext& context, std::string_view line, int
   return LineResult::Taken;
 }
 
-LineResult read_component_line(ReadContext& context, std::string_view line, int lineNumber,
+LineResult read_component_line(ReadContext& context, std::string_view line, int lineNumber, const char* block,
                                ComponentRecord*& component) {
   Fields fields;
   ComponentRecord* found = nullptr;
-  if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = context.store.find_component(fields[1]);
+  const int count = split_fields(line, fields, 3, kBlankSeparated);
+  if (count >= 2) found = context.store.find_component(fields[1]);
   if (!found) {
     context.log.error("LINE %d - unknown CID", lineNumber);
     return LineResult::Refused;
   }
   component = found;
+  if (count > 2) {
+    // The block holds one component's data: if the user meant another one
+    // of the line, it is filed under the wrong one.
+    std::string_view rest = line.substr(static_cast<size_t>(fields[2].data() - line.data()));
+    while (!rest.empty() && is_blank(rest.back())) rest.remove_suffix(1);
+    context.log.warning("LINE %d - COMPONENT line of a %s names more than one component - <%s> not read, the data "
+                        "is filed under <%s>",
+                        lineNumber, block, rest, fields[1]);
+  }
   return LineResult::Taken;
 }
 

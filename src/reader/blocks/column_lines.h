@@ -41,8 +41,9 @@ std::vector<std::string> copy_columns(ReadContext& context, const Fields& fields
 // SOURCE-KEY: a later line replaces an earlier one.
 LineResult read_source_key_line(ReadContext& context, std::string_view line, int lineNumber,
                                 SourceKeyRecord*& sourceKey);
-// COMPONENT: a later line replaces an earlier one.
-LineResult read_component_line(ReadContext& context, std::string_view line, int lineNumber,
+// COMPONENT: a later line replaces an earlier one. Identifiers after the
+// first are reported; block names the kind of block in that report.
+LineResult read_component_line(ReadContext& context, std::string_view line, int lineNumber, const char* block,
                                ComponentRecord*& component);
 // PROPERTY: every name must be in the table; sets the list and its count once.
 LineResult read_property_line(ReadContext& context, std::string_view line, int lineNumber, const NameTable& names,

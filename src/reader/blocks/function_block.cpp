@@ -70,7 +70,7 @@ class FunctionHandler : public RecordBlockHandler<FunctionRecord> {
     FunctionRecord& function = *current_;
     auto keyword = [&](const char* word) { return starts_with_keyword(line, word); };
     if (keyword("SOURCE-KEY")) return read_source_key_line(context_, line, lineNumber, function.sourceKey);
-    if (keyword("COMPONENT")) return read_component_line(context_, line, lineNumber, function.component);
+    if (keyword("COMPONENT")) return read_component_line(context_, line, lineNumber, "FUNCTION", function.component);
     if (keyword("NAME")) return read_name(line, lineNumber);
     if (keyword("PROPERTY")) return read_properties(line, lineNumber);
     if (function.propertyCount >= 1) {

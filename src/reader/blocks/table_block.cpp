@@ -93,7 +93,7 @@ class TableHandler : public BlockHandler {
     if constexpr (kMixture) {
       if (keyword("COMPONENTS")) return read_components(line, lineNumber);
     } else {
-      if (keyword("COMPONENT")) return read_component_line(context_, line, lineNumber, table.component);
+      if (keyword("COMPONENT")) return read_component_line(context_, line, lineNumber, "TABLE", table.component);
     }
     if (keyword("PROPERTY")) {
       const NameTable names = kMixture ? NameTable(kMixtureProperties) : kPurePropertyNames;
