@@ -150,6 +150,15 @@ TEST_F(ComponentBlock, DataLines) {
   EXPECT_EQ(s.groups[1].count, 2);
 }
 
+// The formula becomes the alias that both forms write: a part of it after
+// a blank is named. A FORMULA line after the alias is set is passed over.
+TEST_F(ComponentBlock, FormulaWithABlank) {
+  read("COMP-DEF\nCID ethanol\nFORMULA C2H5 OH\nFORMULA C2H6O x\nEND\nCID water\nFORMULA\nEND\nEND\n");
+  EXPECT_EQ(messages(), (Messages{"LINE 3 - field <OH> beyond the 2 of a FORMULA line - not read"}));
+  EXPECT_EQ(lib.store.components[0].alias, "C2H5");
+  EXPECT_EQ(lib.store.components[1].alias, "");
+}
+
 TEST_F(ComponentBlock, StructureKeepsNineteenGroups) {
   // Continuation lines of one group each.
   std::string line = "STRUCTURE UNIFAC x 1";

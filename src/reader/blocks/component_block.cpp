@@ -164,10 +164,13 @@ class ComponentHandler : public BlockHandler {
     return LineResult::Taken;
   }
 
+  // The formula is written as the component's alias, so a formula with a
+  // blank would arrive cut short: the part not read is reported.
   LineResult read_formula(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) == 2 && current_->alias.empty()) {
+    if (split_fields(line, fields, 3, kBlankSeparated) >= 2 && current_->alias.empty()) {
       copy_bounded(context_.log, current_->alias, fields[1], 256, lineNumber);
+      report_extra_field(context_.log, fields, 2, "FORMULA", lineNumber);
     }
     return LineResult::Taken;
   }
