@@ -33,7 +33,7 @@ const char* const kCleanInput =
     "TABLE\nCOMPONENT water\nPROPERTY T PVL\nUNIT \"K\" \"kPa\"\nERROR 0.1 1\nDATA 300 3.5\nDATA 310 6.2\nEND\nEND\n"
     "MIXTURE-DATA\nTABLE\nCOMPONENTS water ethanol\nSTATE VLE\nPROPERTY T P X Y\n"
     "UNIT K kPa mol/mol mol/mol\nDATA 350 100 0.5 0.6\nEND\n"
-    "BINARY-PARAMETER\nNRTL X 1\nA water ethanol 1.5 2.5\nEND\nEND\nEND\n";
+    "BINARY-PARAMETER\nNRTL X 1\nA water ethanol 1.5 2.5\nALPHA water ethanol 0.3 0.3\nEND\nEND\nEND\n";
 
 // What reading kCleanInput logs: its first TABLE stands outside the
 // paragraphs that hold tables, and its first CID line names two identifiers.
@@ -284,7 +284,7 @@ TEST(Faults, FileCutOffAnywhere) {
        end_missing(6, "FUNCTION"),
        "WARNING: 1 FUNCTION block(s) not written - the input-language file has no place for correlations\n"},
       {"in a binary-parameter block",
-       "COMP-DEF\nCID a\nEND\nCID b\nEND\nEND\nMIXTURE-DATA\nBINARY-PARAMETER\nNRTL X 1\nA a b 1 2",
+       "COMP-DEF\nCID a\nEND\nCID b\nEND\nEND\nMIXTURE-DATA\nBINARY-PARAMETER\nNRTL X 1\nALPHA a b 0.3 0.3\nA a b 1 2",
        end_missing(9, "NRTL")},
   };
   for (const CutOff& c : cases) {

@@ -48,7 +48,7 @@ BinaryPairs::Key BinaryPairs::key_of(const BinaryMethodRow* method, int paramete
   return Key{method, parameter, a, b};
 }
 
-BinaryPairs::BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks) {
+BinaryPairs::BinaryPairs(Log& log, const RecordList<BinaryBlockRecord>& blocks) : log_(log) {
   for (const BinaryBlockRecord& block : blocks) {
     std::size_t b = blocks_.size();
     blocks_.push_back(&block);
@@ -107,6 +107,7 @@ BlockPairs BinaryPairs::gather(std::size_t index) {
     pair.second = start.component2;
     auto home = homes_.find(key_of(method, kHome, pair.first, pair.second));
     bool atHome = home != homes_.end() && home->second == index;
+    bool given[kMaxPairParameters] = {};
     for (int p = 0; p < parameters; ++p) {
       auto found = lines_.find(key_of(method, p, pair.first, pair.second));
       if (found == lines_.end()) continue;
@@ -117,6 +118,14 @@ BlockPairs BinaryPairs::gather(std::size_t index) {
       pair.forward[p] = sameOrder ? entry.firstValue : entry.secondValue;
       pair.reverse[p] = sameOrder ? entry.secondValue : entry.firstValue;
       used_[line.block][line.entry] = 1;
+      given[p] = true;
+    }
+    if (!pair.all_zero()) {  // a pair of zeros is not written at all
+      for (int p = 0; p < parameters; ++p) {
+        if (given[p] || !method->zeroIsAValue[p]) continue;
+        log_.warning("Parameter <%s> of components <%s> and <%s> not given for method <%s> - written as 0",
+                     method->parameters[p], pair.first->outputId, pair.second->outputId, method->ppdxMethod);
+      }
     }
     result.pairs.push_back(pair);
   }

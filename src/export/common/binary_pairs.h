@@ -54,7 +54,9 @@ class BinaryPairs {
   // knows. Each parameter of a pair comes from its line of the same order,
   // else from its line of the reverse order with the two values swapped; in
   // its home block from any block of the method, elsewhere from this block.
-  // Blocks are asked for in list order.
+  // Blocks are asked for in list order. A pair to be written (not all zero)
+  // that lacks a parameter whose 0 is a value of its own, as NRTL's ALPHA,
+  // is reported: it is written as 0 all the same.
   BlockPairs gather(std::size_t index);
 
  private:
@@ -72,6 +74,7 @@ class BinaryPairs {
   };
   static Key key_of(const BinaryMethodRow* method, int parameter, const ComponentRecord* a, const ComponentRecord* b);
 
+  Log& log_;
   std::vector<const BinaryBlockRecord*> blocks_;
   std::vector<const BinaryMethodRow*> methods_;  // null: not in the table
   std::vector<std::vector<char>> used_;          // per block and entry

@@ -8,6 +8,7 @@
 
 #include "support/test_support.h"
 #include "support/write_context.h"
+#include "export/backup_file/record_writers.h"
 #include "export/common/output.h"
 #include "export/input_file/section_writers.h"
 #include "support/store_records.h"
@@ -138,7 +139,8 @@ TEST(BinarySections, PairsAndSections) {
        "   BPVAL A B 1        6        0        0        0 0\n"
        "   BPVAL B A 2        5        0        0        0 0\n\n",
        1,
-       "WARNING: Parameter <A> of components <B> and <A> given twice for method <NRTL> - second value not written\n"},
+       "WARNING: Parameter <A> of components <B> and <A> given twice for method <NRTL> - second value not written\n"
+       "WARNING: Parameter <ALPHA> of components <A> and <B> not given for method <NRTL> - written as 0\n"},
       {"a line that names a component twice",
        [](Library& lib, ComponentRecord& a, ComponentRecord& b) {
          BinaryBlockRecord& block = add_binary_block(lib, "UNIQUAC");
@@ -164,7 +166,9 @@ TEST(BinarySections, PairsAndSections) {
        "\nPROP-DATA BP-2\n\n   PROP-LIST UNIQ\n\n"
        "   BPVAL A B 5        0        0        0       \n"
        "   BPVAL B A 6        0        0        0       \n\n",
-       2},
+       2,
+       "WARNING: Parameter <ALPHA> of components <A> and <B> not given for method <NRTL> - written as 0\n"
+       "WARNING: Parameter <ALPHA> of components <C> and <A> not given for method <NRTL> - written as 0\n"},
   };
   for (const BlockCase& c : cases) {
     test::ScratchDir dir;
@@ -176,6 +180,62 @@ TEST(BinarySections, PairsAndSections) {
     EXPECT_EQ(binary_sections(lib, section), c.expected) << c.name;
     EXPECT_EQ(section, c.sections) << c.name;
     EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")), c.log) << c.name;
+  }
+}
+
+// A written 0 is no alpha of NRTL but another model, so a pair without an
+// ALPHA line is reported, by both forms alike; its output stays as it was.
+// A and B, terms of tau, add nothing when 0 and are not reported.
+TEST(BinarySections, PairWithoutAlphaIsReportedInBothForms) {
+  struct Line {
+    const char* method;  // a line of another method text than the last opens a block
+    const char* parameter;
+    int first, second;  // components A, B, C
+    double firstValue, secondValue;
+  };
+  struct AlphaCase {
+    const char* name;
+    std::vector<Line> lines;
+    const char* log;
+  };
+  const std::string missing = "WARNING: Parameter <ALPHA> of components <A> and <B> not given for method <NRTL> - "
+                              "written as 0\n";
+  const AlphaCase cases[] = {
+      {"ALPHA in the same order", {{"NRTL", "A", 0, 1, 1, 2}, {"NRTL", "alpha", 0, 1, 0.3, 0.3}}, ""},
+      {"ALPHA in the reverse order, in a later block",
+       {{"NRTL", "A", 0, 1, 1, 2}, {"nrtl", "ALPHA", 1, 0, 0.3, 0.3}},
+       ""},
+      {"ALPHA given as 0", {{"NRTL", "A", 0, 1, 1, 2}, {"NRTL", "ALPHA", 0, 1, 0, 0}}, ""},
+      {"ALPHA missing", {{"NRTL", "A", 0, 1, 1, 2}, {"NRTL", "B", 1, 0, 3, 4}}, missing.c_str()},
+      // The pair is named in the order it is written, that of its first line.
+      {"ALPHA missing, pair started in the reverse order",
+       {{"NRTL", "B", 1, 0, 3, 4}, {"NRTL", "A", 0, 1, 1, 2}},
+       "WARNING: Parameter <ALPHA> of components <B> and <A> not given for method <NRTL> - written as 0\n"},
+      {"ALPHA only of another pair", {{"NRTL", "A", 0, 1, 1, 2}, {"NRTL", "ALPHA", 0, 2, 0.3, 0.3}}, missing.c_str()},
+      {"ALPHA only on a line that names a component twice",
+       {{"NRTL", "A", 0, 1, 1, 2}, {"NRTL", "ALPHA", 0, 0, 0.3, 0.3}},
+       "WARNING: Parameter <ALPHA> of component <A> with itself for method <NRTL> - not written\n"
+       "WARNING: Parameter <ALPHA> of components <A> and <B> not given for method <NRTL> - written as 0\n"},
+      {"a pair of zeros is not written, so not reported", {{"NRTL", "A", 0, 1, 0, 0}}, ""},
+      {"UNIQUAC without anything extra", {{"UNIQUAC", "A", 0, 1, 1, 2}, {"UNIQUAC", "B", 1, 0, 3, 4}}, ""},
+  };
+  using Writer = void (*)(WriteContext&, Output&);
+  for (const AlphaCase& c : cases) {
+    for (Writer write : {Writer(write_binary_parameter_sections), Writer(write_binary_tdep_records)}) {
+      SCOPED_TRACE(std::string(c.name) + (write == write_binary_tdep_records ? ", mode 1" : ", mode 0"));
+      test::ScratchDir dir;
+      Library lib;
+      ComponentRecord* components[] = {&add_component(lib, "A"), &add_component(lib, "B"), &add_component(lib, "C")};
+      BinaryBlockRecord* block = nullptr;
+      for (const Line& line : c.lines) {
+        if (!block || block->method != line.method) block = &add_binary_block(lib, line.method);
+        add_entry(*block, line.parameter, *components[line.first], *components[line.second], line.firstValue,
+                  line.secondValue);
+      }
+      int section = 0;
+      test::written_text(lib, section, write);
+      EXPECT_EQ(test::read_file(dir.file("IKERROR.LOG")), c.log);
+    }
   }
 }
 
