@@ -242,11 +242,51 @@ TEST_F(TableBlock, ColumnLimits) {
   read(pure_table(long_line("PROPERTY", 42, "T") + "DATA 1\n"));
   EXPECT_EQ(messages().at(1), "LINE 21 - too many PROPERTIES, max 41 allowed");
   EXPECT_FALSE(lib.store.pureTables[1].properties.has_value());
-  // 42 components are the most.
-  read(mixture_table(long_line("COMPONENTS", 42, "water") + long_line("COMPONENTS", 43, "ethanol")));
-  EXPECT_EQ(messages().at(3), "LINE 28 - too many COMPONENTS, max 42 allowed");
-  EXPECT_EQ(lib.store.mixtureTables[0].componentCount, 42);
-  EXPECT_EQ(lib.store.mixtureTables[0].components->at(41), &lib.store.components[0]);
+}
+
+TEST_F(TableBlock, FortyTwoComponentsAreTheMost) {
+  std::string definitions = "COMP-DEF\n";
+  std::string identifiers;
+  for (int i = 1; i <= 43; ++i) {
+    definitions += "CID c" + std::to_string(i) + "\nEND\n";
+    identifiers += (i % 8 == 1 ? "\n& c" : " c") + std::to_string(i);
+  }
+  std::string lines = "COMPONENTS" + identifiers + "\n";
+  const std::string fortyTwo = lines.substr(0, lines.rfind(' ')) + "\n";
+  read(definitions + "END\nMIXTURE-DATA\nTABLE\n" + fortyTwo + lines + "END\nEND\n");
+  EXPECT_EQ(messages(), (Messages{"LINE 104 - too many COMPONENTS, max 42 allowed"}));
+  const MixtureTableRecord& t = lib.store.mixtureTables[0];
+  EXPECT_EQ(t.componentCount, 42);
+  EXPECT_EQ(t.components->at(41), &lib.store.components[41]);
+}
+
+// A component named twice would be written as two columns of one
+// component: the line is refused, and a table without components is
+// reported by the writers.
+TEST_F(TableBlock, ComponentNamedTwice) {
+  struct Case {
+    const char* lines;
+    const char* message;
+    int componentCount;  // the components the table keeps
+  };
+  const Case cases[] = {
+      {"COMPONENTS water water\n", "LINE 15 - component <water> named twice on the COMPONENTS line - line not read",
+       0},
+      // Two identifiers of one component, as a blank becomes a hyphen.
+      {"COMPONENTS ethanol \"n butane\" water n-butane\n",
+       "LINE 15 - component <n-butane> named twice on the COMPONENTS line - line not read", 0},
+      // A refused line keeps the components of the line before.
+      {"COMPONENTS water ethanol\nCOMPONENTS ethanol ethanol\n",
+       "LINE 16 - component <ethanol> named twice on the COMPONENTS line - line not read", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    lib.store.clear();
+    test::ScratchDir scratch;
+    read(mixture_table(std::string(c.lines) + "PROPERTY T X\nDATA 1 0.5\n"));
+    EXPECT_EQ(messages(), (Messages{c.message}));
+    EXPECT_EQ(lib.store.mixtureTables[0].componentCount, c.componentCount);
+  }
 }
 
 TEST_F(TableBlock, LongTableGrowsInStepsOfTen) {

@@ -150,6 +150,13 @@ class TableHandler : public BlockHandler {
         context_.log.error("LINE %d - unknown CID", lineNumber);
         return LineResult::Refused;
       }
+      // Both forms write one column per component of the line: a component
+      // named twice would get two, which the simulator reads wrong.
+      if (std::find(components.begin(), components.end(), component) != components.end()) {
+        context_.log.error("LINE %d - component <%s> named twice on the COMPONENTS line - line not read", lineNumber,
+                           component->cid);
+        return LineResult::Refused;
+      }
       components.push_back(component);
     }
     current_->componentCount = static_cast<int>(components.size());
