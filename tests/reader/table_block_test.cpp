@@ -127,6 +127,32 @@ TEST_F(TableBlock, RefusedLinesChangeNothing) {
   }
 }
 
+// A table has one source: a field after its key is named, the key stands.
+TEST_F(TableBlock, FieldAfterTheSourceKey) {
+  struct Case {
+    std::string text;
+    const char* message;
+    bool keyTaken;
+  };
+  const Case cases[] = {
+      {pure_table("SOURCE-KEY VP-1 VP-2 VP-3\n"), "LINE 15 - field <VP-2> beyond the 2 of a SOURCE-KEY line - not read",
+       true},
+      {mixture_table("SOURCE-KEY VP-1 !\n"), "LINE 15 - field <!> beyond the 2 of a SOURCE-KEY line - not read",
+       true},
+      {pure_table("SOURCE-KEY VP-2 VP-1\n"), "LINE 15 - unknown SOURCE-KEY", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    lib.store.clear();
+    test::ScratchDir scratch;
+    read(c.text);
+    EXPECT_EQ(messages(), (Messages{c.message}));
+    const SourceKeyRecord* key =
+        lib.store.pureTables.count() ? lib.store.pureTables[0].sourceKey : lib.store.mixtureTables[0].sourceKey;
+    EXPECT_EQ(key, c.keyTaken ? &lib.store.sourceKeys[0] : nullptr);
+  }
+}
+
 // A pure table holds one component's data: identifiers after the first on
 // its COMPONENT line are named, and the data goes to the first.
 TEST_F(TableBlock, ComponentLineOfSeveralIdentifiers) {

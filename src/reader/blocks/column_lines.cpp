@@ -90,12 +90,14 @@ LineResult read_source_key_line(ReadContext& context, std::string_view line, int
                                 SourceKeyRecord*& sourceKey) {
   Fields fields;
   SourceKeyRecord* found = nullptr;
-  if (split_fields(line, fields, 2, kBlankSeparated) == 2) found = context.store.find_source_key(fields[1]);
+  if (split_fields(line, fields, 3, kBlankSeparated) >= 2) found = context.store.find_source_key(fields[1]);
   if (!found) {
     context.log.error("LINE %d - unknown SOURCE-KEY", lineNumber);
     return LineResult::Refused;
   }
   sourceKey = found;
+  // The block has one source: a second key would not arrive.
+  report_extra_field(context.log, fields, 2, "SOURCE-KEY", lineNumber);
   return LineResult::Taken;
 }
 

@@ -38,7 +38,8 @@ constexpr int kMaxProperties = 41;
 // Fields 2 onwards of a split line, each copied with copy_bounded.
 std::vector<std::string> copy_columns(ReadContext& context, const Fields& fields, int width, int lineNumber);
 
-// SOURCE-KEY: a later line replaces an earlier one.
+// SOURCE-KEY: a later line replaces an earlier one. A field after the key
+// is reported.
 LineResult read_source_key_line(ReadContext& context, std::string_view line, int lineNumber,
                                 SourceKeyRecord*& sourceKey);
 // COMPONENT: a later line replaces an earlier one. Identifiers after the
