@@ -18,10 +18,12 @@ TEST_F(BinaryBlock, Layout14) {
        "ERROR 1 2 3\n"
        "END\n"
        "UNIQUAC x 2 more\nB water water 1 2\nEND\nEND\n");
-  // The sixth field of a data line is named; the line is stored all the same.
+  // The sixth field of a data line and the fourth of an opening line are
+  // named; the lines are stored all the same.
   EXPECT_EQ(messages(), (Messages{"LINE 11 - field <extra> beyond the 5 of a binary-parameter data line - not read",
                                   "LINE 12 - deviations of binary parameters have no place in the output - "
-                                  "ERROR lines of this NRTL block not written"}));
+                                  "ERROR lines of this NRTL block not written",
+                                  "LINE 14 - field <more> beyond the 3 of a binary-parameter opening line - not read"}));
   ASSERT_EQ(lib.store.binaryBlocks.count(), 2u);
   const BinaryBlockRecord& b = lib.store.binaryBlocks[0];
   EXPECT_EQ(b.method, "NRTL");
@@ -43,10 +45,12 @@ TEST_F(BinaryBlock, Layout14) {
 TEST_F(BinaryBlock, Layout16WithMethodLines) {
   read("VERSION PPDX 1.6\n" + kComponents +
        "METHOD UNIQUAC T-DEP 2\nA water ethanol 1 2\nEND\n"
-       "method nrtl x 3\nB ethanol water 3 4\nEND\n"
+       "method nrtl x 3 4\nB ethanol water 3 4\nEND\n"
        "NRTL T-DEP 1 x\nA water ethanol 5 6\nEND\n"
        "NRTL T-DEP 1\nA water ethanol 7 8\nEND\nEND\n");
-  EXPECT_EQ(messages(), (Messages{"LINE 16 - unknown METHOD",
+  // A refused opening line gives its own message alone.
+  EXPECT_EQ(messages(), (Messages{"LINE 13 - field <4> beyond the 4 of a binary-parameter opening line - not read",
+                                  "LINE 16 - unknown METHOD",
                                   "LINE 19 - binary-parameter opening line needs 4 fields, has 3 - block not read"}));
   ASSERT_EQ(lib.store.binaryBlocks.count(), 2u);
   EXPECT_EQ(lib.store.binaryBlocks[0].method, "UNIQUAC");

@@ -40,7 +40,7 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
     const int method = context_.versionCode >= 16 ? 1 : 0;
     const int needed = method + 3;
     Fields fields;
-    const int found = split_fields(line, fields, needed, kBlankSeparated);
+    const int found = split_fields(line, fields, needed + 1, kBlankSeparated);
     if (found < needed) {
       // Its lines are passed over without a message each.
       context_.log.warning("LINE %d - binary-parameter opening line needs %d fields, has %d - block not read",
@@ -56,6 +56,7 @@ class BinaryParameterHandler : public RecordBlockHandler<BinaryBlockRecord> {
     copy_bounded(context_.log, block.qualifier, fields[method + 1], 13, lineNumber);
     block.number = read_int(fields[method + 2]);
     deviationsReported_ = false;
+    report_extra_field(context_.log, fields, needed, "binary-parameter opening", lineNumber);
     return LineResult::Taken;
   }
 
