@@ -68,6 +68,18 @@ TEST_F(FunctionBlock, FieldsBeyondAnErrorLine) {
   EXPECT_EQ(f.error, 0.25);
 }
 
+// A block has one source and one equation: a field after either is named,
+// the first stands; a refused line gives its own message alone.
+TEST_F(FunctionBlock, FieldsAfterTheSourceKeyAndTheName) {
+  read(function_block("SOURCE-KEY VP-1 VP-2\nNAME ANTOINE WAGNER\nNAME XYZ ANTOINE\nSOURCE-KEY VP-2 VP-1\n"));
+  EXPECT_EQ(messages(), (Messages{"LINE 11 - field <VP-2> beyond the 2 of a SOURCE-KEY line - not read",
+                                  "LINE 12 - field <WAGNER> beyond the 2 of a FUNCTION NAME line - not read",
+                                  "LINE 13 - unknown FUNCTION", "LINE 14 - unknown SOURCE-KEY"}));
+  const FunctionRecord& f = lib.store.functions[0];
+  EXPECT_EQ(f.sourceKey, &lib.store.sourceKeys[0]);
+  EXPECT_EQ(f.function, "ANTOINE");
+}
+
 TEST_F(FunctionBlock, RefusedLines) {
   read(function_block(
       "LOWER-BOUND 1\nPHASE L\nUNIT K\nSOURCE-KEY VP-2\nCOMPONENT\nNAME XYZ\nPROPERTY PVL TX\n"

@@ -286,6 +286,14 @@ TEST_F(TableBlock, FortyTwoComponentsAreTheMost) {
   EXPECT_EQ(t.components->at(41), &lib.store.components[41]);
 }
 
+// A mixture table has one state: a field after it is named, the state stands.
+TEST_F(TableBlock, FieldAfterTheState) {
+  read(mixture_table("STATE VLE LLE\nSTATE XYZ VLE\nSTATE\n"));
+  EXPECT_EQ(messages(), (Messages{"LINE 15 - field <LLE> beyond the 2 of a STATE line - not read",
+                                  "LINE 16 - unknown STATE"}));
+  EXPECT_EQ(lib.store.mixtureTables[0].state, "VLE");
+}
+
 // A component named twice would be written as two columns of one
 // component: the line is refused, and a table without components is
 // reported by the writers.

@@ -89,12 +89,13 @@ class FunctionHandler : public RecordBlockHandler<FunctionRecord> {
  private:
   LineResult read_name(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
+    if (split_fields(line, fields, 3, kBlankSeparated) < 2) return LineResult::Taken;
     if (!find_in_table(kFunctions, fields[1])) {
       context_.log.error("LINE %d - unknown FUNCTION", lineNumber);
       return LineResult::Refused;
     }
     copy_bounded(context_.log, current_->function, fields[1], 13, lineNumber);
+    report_extra_field(context_.log, fields, 2, "FUNCTION NAME", lineNumber);
     return LineResult::Taken;
   }
 

@@ -166,12 +166,13 @@ class TableHandler : public BlockHandler {
 
   LineResult read_state(std::string_view line, int lineNumber) {
     Fields fields;
-    if (split_fields(line, fields, 2, kBlankSeparated) < 2) return LineResult::Taken;
+    if (split_fields(line, fields, 3, kBlankSeparated) < 2) return LineResult::Taken;
     if (!find_in_table(kStates, fields[1])) {
       context_.log.error("LINE %d - unknown STATE", lineNumber);
       return LineResult::Refused;
     }
     copy_bounded(context_.log, current_->state, fields[1], 13, lineNumber);
+    report_extra_field(context_.log, fields, 2, "STATE", lineNumber);
     return LineResult::Taken;
   }
 
